@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+class HelpViewer;
+
+// The one file, print and help dialog object of the program. Like the
+// window's shared dialog control it keeps every setting between uses: what a
+// command does not set stays as the previous use left it, so a file dialog
+// offers the file name that any file dialog last returned.
+class CommonDialog {
+public:
+    virtual ~CommonDialog() = default;
+
+    QString DialogTitle;
+    QString Filter; // "desc|pattern;pattern|desc|pattern|" form
+    QString InitDir;
+    QString FileName;
+    bool CancelError = false;
+    QString HelpFile;
+    int HelpCommand = 0;
+
+    // Each returns false when the user cancelled and CancelError is set: the
+    // calling command treats that as a failure and ends. A cancel with
+    // CancelError clear returns true and leaves FileName as it was.
+    bool ShowOpen();
+    bool ShowSave();
+    bool ShowPrinter(QPrinter &printer);
+    // Opens HelpFile at its contents through the help viewer; shows nothing
+    // when that fails.
+    void ShowHelp();
+
+    // "HTML(*.html)|*.html;*.htm|" -> "HTML(*.html) (*.html *.htm)", one
+    // Qt name filter per description/pattern pair.
+    static QStringList qtNameFilters(const QString &filter);
+
+protected:
+    enum class FileDialogKind { Open, Save };
+    // Runs one dialog with the current settings; returns the chosen path, or
+    // an empty string when cancelled.
+    virtual QString runFileDialog(FileDialogKind kind) = 0;
+    virtual bool runPrintDialog(QPrinter &printer) = 0;
+    virtual void runHelp() = 0;
+
+private:
+    bool finishFileDialog(const QString &chosen);
+};
