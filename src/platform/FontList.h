@@ -3,7 +3,8 @@
 #include <QStringList>
 
 // The names of the screen fonts, in the system's order.
-class FontList {
+class FontList
+{
 public:
     virtual ~FontList() = default;
     virtual QStringList screenFonts() = 0;

@@ -3,7 +3,8 @@
 #include <QPrinter>
 
 // The printer that Print configures through the print dialog and prints on.
-class PrinterService {
+class PrinterService
+{
 public:
     virtual ~PrinterService() = default;
     virtual QPrinter &printer() = 0;
