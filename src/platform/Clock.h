@@ -2,8 +2,7 @@
 
 #include <QDateTime>
 
-class Clock
-{
+class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() = 0;

@@ -3,8 +3,7 @@
 #include <QString>
 
 // Shows a help file with the desktop's viewer without waiting for it.
-class HelpViewer
-{
+class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
     // Returns false when the file is missing or no viewer could be started.

@@ -10,8 +10,7 @@ enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MsgAnswer { OK, Cancel, Yes, No };
 
 // Modal message boxes with a text, an icon, a set of buttons and a title.
-class MessageBoxService
-{
+class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
     virtual MsgAnswer show(const QString &text, MsgIcon icon = MsgIcon::None,

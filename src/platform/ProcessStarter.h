@@ -4,8 +4,7 @@
 #include <QStringList>
 
 // Starts another program without waiting for it. Never goes through a shell.
-class ProcessStarter
-{
+class ProcessStarter {
 public:
     virtual ~ProcessStarter() = default;
     virtual bool startDetached(const QString &program, const QStringList &arguments) = 0;
