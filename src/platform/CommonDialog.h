@@ -9,8 +9,7 @@ class QPrinter;
 // window's shared dialog control it keeps every setting between uses: what a
 // command does not set stays as the previous use left it, so a file dialog
 // offers the file name that any file dialog last returned.
-class CommonDialog
-{
+class CommonDialog {
 public:
     virtual ~CommonDialog() = default;
 
