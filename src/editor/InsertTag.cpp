@@ -47,9 +47,10 @@ void InsertTag(TextBox &Text1, const TagPair &pair)
     const int start = Text1.selStart();
     Text1.replaceSelection(text);
     const qsizetype caret = start + spot + before;
-    // A caret before the start of the document stays after the inserted text.
+    // A caret before the start of the document stays after the inserted
+    // text; one past its end stops at the end.
     if (caret >= 0)
-        Text1.setCaret(int(std::min<qsizetype>(caret, Text1.textLength())));
+        Text1.setCaret(int(caret));
 
     // From a dialog the focus returns to the text box when the dialog closes;
     // from a modeless one the main window comes forward as well.
