@@ -78,6 +78,7 @@ void Form1::Form_Load()
     for (QWidget *page : {Picture2, Picture9, Picture18, picNN})
         page->setVisible(false);
 
+    preview->loadForm3();
     action(QStringLiteral("mniT"))->setChecked(true);
     action(QStringLiteral("mniTag"))->setChecked(true);
     module1_.ColorHistory.fill(255);
