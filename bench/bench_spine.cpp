@@ -12,7 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 const QString &document20()
 {
@@ -35,8 +36,8 @@ void BM_InsertTagMiddle20MB(benchmark::State &state)
 {
     TextBox box;
     box.setWholeText(document20());
-    const TagPair pair = wrapTag(QStringLiteral("<font color=\"#FF0000\">"), QString(),
-                                 QStringLiteral("</font>"));
+    const TagPair pair =
+        wrapTag(QStringLiteral("<font color=\"#FF0000\">"), QString(), QStringLiteral("</font>"));
     // Each insertion goes to the start of the next line from the middle on,
     // so that no line grows without end.
     const long middleLine = box.SendScintilla(TextBox::SCI_GETLINECOUNT) / 2;
