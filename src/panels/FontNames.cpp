@@ -1,0 +1,20 @@
+#include "panels/FontNames.h"
+
+#include <QComboBox>
+#include <algorithm>
+
+void fillFontNames(QComboBox &combo, const QStringList &names)
+{
+    QStringList sorted = names;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    combo.clear();
+    combo.addItems(sorted);
+    combo.setCurrentIndex(-1);
+}
+
+void selectItem19(QComboBox &combo)
+{
+    combo.setCurrentIndex(combo.count() > 19 ? 19 : -1);
+}
