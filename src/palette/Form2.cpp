@@ -54,7 +54,7 @@ QLabel *addDecimalLabel(QWidget *parent, const QString &name, int y)
 Form2::Form2(Module1 &module, QWidget *owner) : QDialog(owner), m(module)
 {
     setObjectName(QStringLiteral("Form2"));
-    setFixedSize(twips(5460), twips(4350));
+    makeFixedDialog(*this, 5460, 4350);
 
     Label8 = addControl<QLabel>(this, QStringLiteral("Label8"), 75, 150, 4065, 990);
     Label8->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -6,7 +6,6 @@
 class QLabel;
 class QPushButton;
 class QSlider;
-class ColorSwatch;
 struct Module1;
 
 // The colour palette: red, green and blue sliders, a preview, the colour in
@@ -30,10 +29,10 @@ public:
     QSlider *sldRed;
     QSlider *sldGreen;
     QSlider *sldBlue;
-    QLabel *Label4;                          // red in decimal
-    QLabel *Label5;                          // green
-    QLabel *Label6;                          // blue
-    std::array<ColorSwatch *, 18> Picture{}; // Picture1 .. Picture18
+    QLabel *Label4;                     // red in decimal
+    QLabel *Label5;                     // green
+    QLabel *Label6;                     // blue
+    std::array<QLabel *, 18> Picture{}; // Picture1 .. Picture18, the history swatches
 
     QColor currentColor() const;
 

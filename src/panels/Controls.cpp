@@ -1,8 +1,11 @@
 #include "panels/Controls.h"
 
+#include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 
 void setBackColor(QWidget &widget, const QColor &color)
 {
@@ -50,4 +53,13 @@ QLabel *addHeading(QWidget *parent, const QString &name, const QString &caption,
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setBackColor(*label, Qt::white);
     return label;
+}
+
+void makeFixedDialog(QDialog &dialog, int width, int height)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setFixedSize(twips(width), twips(height));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    dialog.move(screen.center() - dialog.rect().center());
 }

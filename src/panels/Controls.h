@@ -1,24 +1,14 @@
 #pragma once
 
+#include "app/Twips.h"
+
 #include <QColor>
 #include <QFont>
-#include <QRect>
 #include <QString>
 #include <QWidget>
 
+class QDialog;
 class QLabel;
-
-// Layout values are written in twips; at 96 logical DPI fifteen twips make
-// one pixel, and Qt scales for high-density screens.
-inline int twips(int value)
-{
-    return (value + 7) / 15;
-}
-
-inline QRect twipsRect(int x, int y, int width, int height)
-{
-    return {twips(x), twips(y), twips(width), twips(height)};
-}
 
 // Creates a control on parent with its name and its place in twips.
 template <class Control>
@@ -49,3 +39,7 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
 // A heading beside a panel button: white, large bold type, right-aligned.
 QLabel *addHeading(QWidget *parent, const QString &name, const QString &caption, int x, int y,
                    int width, int height = 315);
+
+// A fixed-size dialog without minimise and maximise buttons, centred on the
+// screen.
+void makeFixedDialog(QDialog &dialog, int width, int height);

@@ -1,6 +1,7 @@
 #include "panels/FontNames.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <algorithm>
 
 void fillFontNames(QComboBox &combo, const QStringList &names)
@@ -17,4 +18,7 @@ void fillFontNames(QComboBox &combo, const QStringList &names)
 void selectItem19(QComboBox &combo)
 {
     combo.setCurrentIndex(combo.count() > 19 ? 19 : -1);
+    // A long name shows from its start.
+    if (QLineEdit *edit = combo.lineEdit())
+        edit->setCursorPosition(0);
 }

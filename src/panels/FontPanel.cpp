@@ -14,9 +14,9 @@
 namespace
 {
 
-// Rows of the panel, 450 twips apart, and its three columns of a button
+// Rows of the panel, 390 twips apart, and its three columns of a button
 // and its heading.
-constexpr int kRowTop[] = {300, 750, 1200, 1650, 2100, 2550};
+constexpr int kRowTop[] = {300, 690, 1080, 1470, 1860, 2250};
 constexpr int kLeftButton = 150, kLeftHeading = 525;
 constexpr int kMiddleButton = 1530, kMiddleHeading = 1905;
 constexpr int kRightButton = 2925, kRightHeading = 3300;

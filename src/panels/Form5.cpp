@@ -56,7 +56,7 @@ Form5::Form5(Module1 &module, TextBox &Text1, QWidget *owner)
     : QDialog(owner), m(module), Text1(Text1)
 {
     setObjectName(QStringLiteral("Form5"));
-    setFixedSize(twips(3285), twips(2310));
+    makeFixedDialog(*this, 3285, 2310);
 
     addControl<QLabel>(this, QStringLiteral("Label2"), 75, 225, 450, 240)
         ->setText(QStringLiteral("横幅："));
@@ -67,7 +67,8 @@ Form5::Form5(Module1 &module, TextBox &Text1, QWidget *owner)
     Label3 = addValueLabel(this, QStringLiteral("Label3"), 600);
     VScroll2 = addSpin(this, QStringLiteral("VScroll2"), 600, Label3);
 
-    Combo1 = addControl<QComboBox>(this, QStringLiteral("Combo1"), 525, 1050, 990, 300);
+    // Wider than the list's 990 twips so that "ピクセル" shows whole.
+    Combo1 = addControl<QComboBox>(this, QStringLiteral("Combo1"), 525, 1050, 1290, 300);
     {
         const QSignalBlocker quiet(Combo1);
         Combo1->addItems({QStringLiteral("ピクセル"), QStringLiteral("％")});

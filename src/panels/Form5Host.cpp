@@ -3,7 +3,7 @@
 #include "panels/Form5.h"
 
 Form5Host::Form5Host(QWidget &owner, Module1 &module, TextBox &Text1)
-    : owner(owner), m(module), Text1(Text1)
+    : QObject(&owner), owner(owner), m(module), Text1(Text1)
 {
 }
 

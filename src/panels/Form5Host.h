@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 
 class Form5;
@@ -11,8 +12,9 @@ struct Module1;
 // it with the nRequest of that moment; OK and Cancel unload it, so the next
 // touch builds it afresh; "そのまま" only hides it, keeping its layout and
 // values for the next opening.
-class Form5Host
+class Form5Host : public QObject
 {
+    Q_OBJECT
 public:
     Form5Host(QWidget &owner, Module1 &module, TextBox &Text1);
 
