@@ -1,0 +1,97 @@
+// Find from the top of a 20 MB document for a text near its end, exact and
+// folded, beside a plain QString::indexOf of the same text; Replace All of
+// about 127,000 occurrences.
+#include "BenchDocument.h"
+
+#include "search/SearchEngine.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+const QString kShortMark = QStringLiteral("目印");
+const QString kLongMark = QStringLiteral("<p>検索の目印です</p>");
+
+const QString &patternFor(const benchmark::State &state)
+{
+    return state.range(0) == 0 ? kShortMark : kLongMark;
+}
+
+// The 20 MB document with the long mark (holding the short one) on a line
+// of its own about 1,000 characters before its end.
+const QString &markedDocument()
+{
+    static const QString text = [] {
+        QString document = benchDocument(kTwentyMegabytes);
+        const qsizetype lineStart = document.indexOf(u"\r\n", document.size() - 1000) + 2;
+        document.insert(lineStart, kLongMark + QStringLiteral("\r\n"));
+        return document;
+    }();
+    return text;
+}
+
+void findWith(benchmark::State &state, auto search)
+{
+    const QString &text = markedDocument();
+    const QString &pattern = patternFor(state);
+    const qsizetype expected = text.indexOf(pattern);
+    for (auto _ : state) {
+        const qsizetype at = search(text, pattern);
+        if (at != expected)
+            state.SkipWithError("wrong position");
+        benchmark::DoNotOptimize(at);
+    }
+    state.SetLabel(pattern.toStdString());
+}
+
+void BM_FindIndexOfBaseline(benchmark::State &state)
+{
+    findWith(state,
+             [](const QString &text, const QString &pattern) { return text.indexOf(pattern, 0); });
+}
+
+void BM_FindExact(benchmark::State &state)
+{
+    findWith(state, [](const QString &text, const QString &pattern) {
+        return SearchEngine::find(text, pattern, 0, SearchEngine::Comparison::Exact);
+    });
+}
+
+void BM_FindFolded(benchmark::State &state)
+{
+    findWith(state, [](const QString &text, const QString &pattern) {
+        return SearchEngine::find(text, pattern, 0, SearchEngine::Comparison::Folded);
+    });
+}
+
+void BM_ReplaceAllEngine(benchmark::State &state)
+{
+    const QString &text = markedDocument();
+    qsizetype count = 0;
+    for (auto _ : state) {
+        const SearchEngine::ReplaceAllResult result = SearchEngine::replaceAll(text, u"<t", u"< t");
+        count = result.count;
+        benchmark::DoNotOptimize(result.text.constData());
+    }
+    state.counters["replacements"] = double(count);
+}
+
+void findArguments(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
+} // namespace
+
+BENCHMARK(BM_FindIndexOfBaseline)->Apply(findArguments);
+BENCHMARK(BM_FindExact)->Apply(findArguments);
+BENCHMARK(BM_FindFolded)->Apply(findArguments);
+BENCHMARK(BM_ReplaceAllEngine)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
