@@ -1,0 +1,6 @@
+#include "platform/Services.h"
+
+Services Services::real()
+{
+    return {};
+}
