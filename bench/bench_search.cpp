@@ -3,8 +3,16 @@
 // about 127,000 occurrences.
 #include "BenchDocument.h"
 
+#include "app/Form1.h"
+#include "editor/TextBox.h"
+#include "platform/MessageBox.h"
+#include "search/Form7.h"
+#include "search/SearchCommands.h"
 #include "search/SearchEngine.h"
 
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 
 namespace
@@ -65,6 +73,7 @@ void BM_FindFolded(benchmark::State &state)
     });
 }
 
+// The engine alone on the whole text, as a QString.
 void BM_ReplaceAllEngine(benchmark::State &state)
 {
     const QString &text = markedDocument();
@@ -75,6 +84,40 @@ void BM_ReplaceAllEngine(benchmark::State &state)
         benchmark::DoNotOptimize(result.text.constData());
     }
     state.counters["replacements"] = double(count);
+}
+
+class SilentMessageBox : public MessageBoxService
+{
+public:
+    MsgAnswer show(const QString &, MsgIcon, MsgButtons, const QString &) override
+    {
+        return MsgAnswer::OK;
+    }
+};
+
+// The whole command as a click of "全て置換(&A)" runs it, the document
+// changed in the text box as one undo step: about 127,000 occurrences of
+// "<t" (argument 0), or every "<", about 1,100,000 (argument 1).
+void BM_ReplaceAllCommand(benchmark::State &state)
+{
+    Form1 form(Services{.messageBox = std::make_shared<SilentMessageBox>()});
+    form.Text1->setWholeText(markedDocument());
+    form.action(QStringLiteral("mniTikan"))->trigger();
+    Form7 &dialog = *form.search->replaceDialog();
+    const bool dense = state.range(0) == 1;
+    dialog.txtSerch->setText(dense ? QStringLiteral("<") : QStringLiteral("<t"));
+    dialog.txtReplace->setText(dense ? QStringLiteral("&lt;") : QStringLiteral("< t"));
+    state.counters["replacements"] = double(markedDocument().count(dialog.txtSerch->text()));
+    for (auto _ : state) {
+        dialog.Command2->click();
+        state.PauseTiming();
+        if (form.Text1->textLength() == markedDocument().size())
+            state.SkipWithError("nothing replaced");
+        form.Text1->undo();
+        if (form.Text1->textLength() != markedDocument().size())
+            state.SkipWithError("undo did not restore the text");
+        state.ResumeTiming();
+    }
 }
 
 void findArguments(benchmark::internal::Benchmark *benchmark)
@@ -91,6 +134,13 @@ void findArguments(benchmark::internal::Benchmark *benchmark)
 BENCHMARK(BM_FindIndexOfBaseline)->Apply(findArguments);
 BENCHMARK(BM_FindExact)->Apply(findArguments);
 BENCHMARK(BM_FindFolded)->Apply(findArguments);
+BENCHMARK(BM_ReplaceAllCommand)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Iterations(3);
 BENCHMARK(BM_ReplaceAllEngine)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

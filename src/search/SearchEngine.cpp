@@ -32,6 +32,28 @@ qsizetype findFolded(QStringView text, QStringView pattern, qsizetype from)
     }
 }
 
+// The occurrences that Replace All replaces, one after another.
+template <typename View> class Occurrences
+{
+public:
+    Occurrences(View text, View search, qsizetype start) : text_(text), search_(search)
+    {
+        first_ = search.isEmpty() ? -1 : text.indexOf(search, std::max<qsizetype>(start, 0));
+    }
+
+    // -1 when there is none.
+    qsizetype first() const { return first_; }
+    qsizetype after(qsizetype occurrence) const
+    {
+        return text_.indexOf(search_, occurrence + search_.size());
+    }
+
+private:
+    View text_;
+    View search_;
+    qsizetype first_;
+};
+
 } // namespace
 
 qsizetype find(QStringView text, QStringView pattern, qsizetype from, Comparison comparison)
@@ -49,28 +71,44 @@ ReplaceAllResult replaceAll(QStringView text, QStringView search, QStringView re
 {
     ReplaceAllResult result;
     start = std::clamp<qsizetype>(start, 0, text.size());
-    result.caret = start;
-    qsizetype hit = find(text, search, start);
-    if (hit < 0) {
-        result.text = text.toString();
-        return result;
-    }
-
+    const Occurrences<QStringView> occurrences(text, search, start);
     // Count first so that the new text is allocated once.
-    qsizetype count = 0;
-    for (qsizetype at = hit; at >= 0; at = find(text, search, at + search.size()))
-        ++count;
+    for (qsizetype at = occurrences.first(); at >= 0; at = occurrences.after(at))
+        ++result.count;
+    result.text.reserve(text.size() + result.count * (replacement.size() - search.size()));
 
-    result.text.reserve(text.size() + count * (replacement.size() - search.size()));
-    qsizetype copied = 0;
-    for (; hit >= 0; hit = find(text, search, hit + search.size())) {
-        result.text.append(text.sliced(copied, hit - copied));
+    result.text.append(text.first(start));
+    qsizetype copied = start;
+    for (qsizetype at = occurrences.first(); at >= 0; at = occurrences.after(at)) {
+        result.text.append(text.sliced(copied, at - copied));
         result.text.append(replacement);
-        copied = hit + search.size();
+        copied = at + search.size();
     }
-    result.caret = result.text.size();
     result.text.append(text.sliced(copied));
-    result.count = count;
+    result.caret = copied + result.count * (replacement.size() - search.size());
+    return result;
+}
+
+ReplaceAllEdits replaceAllEdits(QByteArrayView utf8, QByteArrayView search,
+                                QByteArrayView replacement, qsizetype mergeGap, qsizetype start)
+{
+    ReplaceAllEdits result;
+    const Occurrences<QByteArrayView> occurrences(utf8, search, start);
+    for (qsizetype at = occurrences.first(); at >= 0; at = occurrences.after(at)) {
+        ++result.count;
+        if (!result.edits.empty() && at - result.edits.back().to < mergeGap) {
+            ReplaceAllEdits::Edit &edit = result.edits.back();
+            result.texts.append(utf8.sliced(edit.to, at - edit.to));
+            edit.textSize += at - edit.to;
+            edit.to = at;
+        } else {
+            result.edits.push_back({at, at, result.texts.size(), 0});
+        }
+        ReplaceAllEdits::Edit &edit = result.edits.back();
+        result.texts.append(replacement);
+        edit.textSize += replacement.size();
+        edit.to += search.size();
+    }
     return result;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <vector>
 
 // Searching and replacing in the whole document text. Positions are 0-based
 // UTF-16 code units, a CR LF counting two; a pattern may hold line breaks.
@@ -24,6 +27,11 @@ inline constexpr qsizetype kFoldWindow = 32 * 1024;
 qsizetype find(QStringView text, QStringView pattern, qsizetype from,
                Comparison comparison = Comparison::Exact);
 
+// Replace All: every exact occurrence of `search` from `start` on replaced,
+// each search resuming directly after the replacement just inserted, as
+// replacing one selected occurrence at a time and selecting the next would.
+// The occurrences are those of a left-to-right scan that never overlap. An
+// empty search text replaces nothing.
 struct ReplaceAllResult {
     QString text;
     qsizetype count = 0;
@@ -32,11 +40,28 @@ struct ReplaceAllResult {
     qsizetype caret = 0;
 };
 
-// Replaces, from `start` on, each exact occurrence of `search`, every search
-// resuming directly after the replacement just inserted: the result of
-// replacing one selected occurrence at a time and selecting the next, in one
-// pass. An empty `search` replaces nothing.
 ReplaceAllResult replaceAll(QStringView text, QStringView search, QStringView replacement,
                             qsizetype start = 0);
+
+// The same replacement on UTF-8 text, as edits in place for a text box that
+// is cheaper to edit than to refill. An exact match of a UTF-8 search text
+// is a match of its characters, so the occurrences are those of
+// replaceAll(). Occurrences less than `mergeGap` bytes apart share one edit,
+// which then rewrites the bytes between them too.
+struct ReplaceAllEdits {
+    struct Edit {
+        qsizetype from; // the range of the original text, in bytes
+        qsizetype to;
+        qsizetype textStart; // its new bytes within `texts`
+        qsizetype textSize;
+    };
+    std::vector<Edit> edits; // ascending
+    QByteArray texts;
+    qsizetype count = 0;
+};
+
+ReplaceAllEdits replaceAllEdits(QByteArrayView utf8, QByteArrayView search,
+                                QByteArrayView replacement, qsizetype mergeGap,
+                                qsizetype start = 0);
 
 } // namespace SearchEngine

@@ -280,6 +280,28 @@ void TestSearchEngine::replaceAll()
     QCOMPARE(result.text, byHand.text);
     QCOMPARE(result.count, byHand.count);
     QCOMPARE(result.caret, byHand.caret);
+
+    // The same replacement on the UTF-8 form of the text, as edits in place
+    // however near the occurrences are merged.
+    const QByteArray utf8 = text.toUtf8();
+    for (const qsizetype mergeGap : {0, 1, 3, 1 << 30}) {
+        const SearchEngine::ReplaceAllEdits edits =
+            SearchEngine::replaceAllEdits(utf8, search.toUtf8(), replacement.toUtf8(), mergeGap,
+                                          QStringView(text).first(start).toUtf8().size());
+        QByteArray edited = utf8;
+        qsizetype shift = 0;
+        qsizetype caret = -1;
+        for (const SearchEngine::ReplaceAllEdits::Edit &edit : edits.edits) {
+            edited.replace(edit.from + shift, edit.to - edit.from,
+                           edits.texts.sliced(edit.textStart, edit.textSize));
+            shift += edit.textSize - (edit.to - edit.from);
+            caret = edit.to + shift;
+        }
+        QCOMPARE(QString::fromUtf8(edited), expected);
+        QCOMPARE(edits.count, byHand.count);
+        if (caret >= 0)
+            QCOMPARE(QString::fromUtf8(edited.first(caret)).size(), byHand.caret);
+    }
 }
 
 void TestSearchEngine::replaceAllWithEmptySearchChangesNothing()
@@ -288,6 +310,7 @@ void TestSearchEngine::replaceAllWithEmptySearchChangesNothing()
     QCOMPARE(result.text, QStringLiteral("abc"));
     QCOMPARE(result.count, 0);
     QCOMPARE(result.caret, 1);
+    QCOMPARE(SearchEngine::replaceAllEdits("abc", "", "x", 0).count, 0);
 }
 
 QTEST_APPLESS_MAIN(TestSearchEngine)
