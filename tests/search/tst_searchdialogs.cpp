@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 #include "editor/TextBox.h"
 #include "platform/MessageBox.h"
+#include "platform/scripted/ScriptedServices.h"
 #include "search/Form7.h"
 #include "search/SearchCommands.h"
 #include "search/frmFind.h"
@@ -35,10 +36,17 @@ const QString kFindDone = QStringLiteral("文書の検索が終わりました�
 const QString kReplaceDone = QStringLiteral("文書の置換が終わりました。");
 const QString kNoSearchText = QStringLiteral("検索する文字が入っていません。");
 
+Services withMessages(std::shared_ptr<MessageBoxService> messages)
+{
+    Services services = ScriptedServices().services();
+    services.messageBox = std::move(messages);
+    return services;
+}
+
 // The main window, shown offscreen, with a document and recorded messages.
 struct Window {
     std::shared_ptr<RecordingMessageBox> messages = std::make_shared<RecordingMessageBox>();
-    Form1 form{Services{.messageBox = messages}};
+    Form1 form{withMessages(messages)};
     TextBox &document = *form.Text1;
 
     explicit Window(const QString &text, int selStart = 0, int selLength = 0)
@@ -173,7 +181,10 @@ void TestSearchDialogs::loadTakesTheSelection()
     Window window(text, selection.x(), selection.y());
     window.form.action(item)->trigger();
 
-    auto *edit = window.form.findChild<QLineEdit *>(field);
+    QWidget *dialog = item == QLatin1String("mniFind")
+                          ? static_cast<QWidget *>(window.form.search->findDialog())
+                          : window.form.search->replaceDialog();
+    auto *edit = dialog->findChild<QLineEdit *>(field);
     QCOMPARE(edit->text(), expected);
     QCOMPARE(edit->selectedText(), expected);
     if (auto *check2 = window.form.findChild<QCheckBox *>(QStringLiteral("Check2")))
