@@ -1,6 +1,6 @@
-// Reading and writing a 20 MB CP932 document, against a plain ICU pass over
-// the same bytes in the same run.
-#include "BenchDocument.h"
+// Reading and writing a 20 MB CP932 document (to and from the editor's
+// UTF-8), against a plain ICU pass over the same bytes in the same run.
+#include "Cp932Document.h"
 #include "document/Cp932Tables.h"
 #include "document/DocumentCodec.h"
 
@@ -10,21 +10,6 @@
 
 namespace
 {
-
-struct Cp932Document {
-    QString text;
-    QByteArray bytes;
-};
-
-const Cp932Document &cp932Document()
-{
-    static const Cp932Document document = [] {
-        Cp932Document d{benchDocument(kTwentyMegabytes), {}};
-        d.bytes = encodeDocument(d.text, DocumentFormat{}).bytes;
-        return d;
-    }();
-    return document;
-}
 
 struct ConverterCloser {
     void operator()(UConverter *converter) const { ucnv_close(converter); }
@@ -75,9 +60,10 @@ void BM_IcuEncodeCp932(benchmark::State &state)
     }
 }
 
+// From the editor's UTF-8, as Save does.
 void BM_EncodeCp932Document(benchmark::State &state)
 {
-    const QString &text = cp932Document().text;
+    const QByteArray &text = cp932Document().utf8;
     for (auto _ : state) {
         EncodedDocument document = encodeDocument(text, DocumentFormat{});
         benchmark::DoNotOptimize(document.bytes.data());

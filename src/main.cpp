@@ -1,11 +1,16 @@
 #include "app/Form1.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Form1 form;
+    // "kelvara FILE" opens FILE after the start-up New, as Open would.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        form.openFile(QFileInfo(arguments.at(1)).absoluteFilePath());
     form.showMaximized();
     return app.exec();
 }

@@ -5,13 +5,15 @@
 #include "document/IcuCodec.h"
 #include "document/UnicodeCodecs.h"
 
+#include <QString>
+
 namespace
 {
 
 constexpr const char *kEucJpConverter = "EUC-JP";
 constexpr const char *kIso2022JpConverter = "ISO-2022-JP";
 
-QString decodeText(QByteArrayView bytes, TextEncoding encoding, qsizetype &invalidBytes)
+QByteArray decodeText(QByteArrayView bytes, TextEncoding encoding, qsizetype &invalidBytes)
 {
     switch (encoding) {
     case TextEncoding::Cp932:
@@ -19,24 +21,27 @@ QString decodeText(QByteArrayView bytes, TextEncoding encoding, qsizetype &inval
     case TextEncoding::Utf8:
         return Utf8Codec::decode(bytes, invalidBytes);
     case TextEncoding::Utf16LE:
-        return Utf16Codec::decode(bytes, false, invalidBytes);
+        return Utf16Codec::decode(bytes, false, invalidBytes).toUtf8();
     case TextEncoding::Utf16BE:
-        return Utf16Codec::decode(bytes, true, invalidBytes);
+        return Utf16Codec::decode(bytes, true, invalidBytes).toUtf8();
     case TextEncoding::EucJp:
-        return IcuCodec::decode(kEucJpConverter, bytes, invalidBytes);
+        return IcuCodec::decode(kEucJpConverter, bytes, invalidBytes).toUtf8();
     case TextEncoding::Iso2022Jp:
-        return IcuCodec::decode(kIso2022JpConverter, bytes, invalidBytes);
+        return IcuCodec::decode(kIso2022JpConverter, bytes, invalidBytes).toUtf8();
     }
     Q_UNREACHABLE();
 }
 
+// The road through UTF-16, for the encodings and cases that the direct
+// UTF-8 roads leave: it finds what cannot be written, with its line.
 QByteArray encodeText(QStringView text, const DocumentFormat &format,
                       UnencodableRecorder &unencodable)
 {
     const bool escapes = format.keepsInvalidBytes;
     switch (format.encoding) {
     case TextEncoding::Cp932:
-        return Cp932Codec::encode(text, escapes, unencodable);
+        Cp932Codec::findUnencodable(text, escapes, unencodable);
+        return {};
     case TextEncoding::Utf8:
         return Utf8Codec::encode(text, escapes, unencodable);
     case TextEncoding::Utf16LE:
@@ -53,6 +58,8 @@ QByteArray encodeText(QStringView text, const DocumentFormat &format,
 
 QByteArrayView bomOf(const DocumentFormat &format)
 {
+    if (!format.hasBom)
+        return {};
     switch (format.encoding) {
     case TextEncoding::Utf8:
         return "\xEF\xBB\xBF";
@@ -65,15 +72,26 @@ QByteArrayView bomOf(const DocumentFormat &format)
     }
 }
 
+EncodedDocument withBom(const DocumentFormat &format, QByteArrayView body,
+                        UnencodableChars unencodable = {})
+{
+    EncodedDocument document{{}, std::move(unencodable)};
+    const QByteArrayView bom = bomOf(format);
+    document.bytes.reserve(bom.size() + body.size());
+    document.bytes.append(bom);
+    document.bytes.append(body);
+    return document;
+}
+
 } // namespace
 
 DecodedDocument decodeDocument(QByteArrayView bytes)
 {
     DecodedDocument document;
     document.format = detectFormat(bytes);
-    const qsizetype bom = document.format.hasBom ? bomOf(document.format).size() : 0;
     qsizetype invalidBytes = 0;
-    document.text = decodeText(bytes.sliced(bom), document.format.encoding, invalidBytes);
+    document.text = decodeText(bytes.sliced(bomOf(document.format).size()),
+                               document.format.encoding, invalidBytes);
     if (invalidBytes > 0) {
         document.format.keepsInvalidBytes = true;
         document.invalidBytes = findInvalidBytes(document.text);
@@ -81,18 +99,18 @@ DecodedDocument decodeDocument(QByteArrayView bytes)
     return document;
 }
 
-EncodedDocument encodeDocument(QStringView text, const DocumentFormat &format)
+EncodedDocument encodeDocument(QByteArrayView text, const DocumentFormat &format)
 {
-    EncodedDocument document;
-    UnencodableRecorder unencodable(text);
-    QByteArray body = encodeText(text, format, unencodable);
-    document.unencodable = unencodable.result();
-    if (format.hasBom) {
-        document.bytes.reserve(body.size() + 3);
-        document.bytes.append(bomOf(format));
-        document.bytes.append(body);
-    } else {
-        document.bytes = std::move(body);
+    // The usual cases go straight from UTF-8.
+    if (format.encoding == TextEncoding::Cp932) {
+        if (std::optional<QByteArray> bytes = Cp932Codec::encode(text, format.keepsInvalidBytes))
+            return {std::move(*bytes), {}};
+    } else if (format.encoding == TextEncoding::Utf8 && !format.keepsInvalidBytes &&
+               Utf8Codec::classify(text) != Utf8Codec::Content::Invalid) {
+        return withBom(format, text);
     }
-    return document;
+    const QString utf16 = QString::fromUtf8(text);
+    UnencodableRecorder unencodable(utf16);
+    const QByteArray body = encodeText(utf16, format, unencodable);
+    return withBom(format, body, unencodable.result());
 }

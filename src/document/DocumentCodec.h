@@ -1,18 +1,17 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 
 #include "document/DocumentFormat.h"
 #include "document/TextIssues.h"
 
-// Turning a document file's bytes into the editor's text and back. Line ends
-// are never touched, so the text of an unedited file encodes to the same
-// bytes (but for the CP932 characters that have two codes, which are
-// written as Windows writes them).
+// Turning a document file's bytes into the editor's text and back. The text
+// is UTF-8, as the editor keeps it. Line ends are never touched, so the text
+// of an unedited file encodes to the same bytes (but for the CP932
+// characters that have two codes, which are written as Windows writes them).
 
 struct DecodedDocument {
-    QString text;
+    QByteArray text; // UTF-8
     DocumentFormat format;
     InvalidBytes invalidBytes; // kept in the text as byte escapes
 };
@@ -27,5 +26,4 @@ struct EncodedDocument {
 DecodedDocument decodeDocument(QByteArrayView bytes);
 
 // The byte-order mark if the format has one, then the text.
-
-EncodedDocument encodeDocument(QStringView text, const DocumentFormat &format);
+EncodedDocument encodeDocument(QByteArrayView text, const DocumentFormat &format);

@@ -1,17 +1,5 @@
 #include "document/TextIssues.h"
 
-#include "document/ByteEscape.h"
-
-qsizetype LineCounter::lineAt(qsizetype position)
-{
-    for (; scanned_ < position; ++scanned_) {
-        const char16_t c = text_[scanned_].unicode();
-        if (c == u'\r' || (c == u'\n' && (scanned_ == 0 || text_[scanned_ - 1] != u'\r')))
-            ++line_;
-    }
-    return line_;
-}
-
 qsizetype UnencodableRecorder::add(qsizetype position)
 {
     const char16_t c = text_[position].unicode();
@@ -26,12 +14,15 @@ qsizetype UnencodableRecorder::add(qsizetype position)
     return isPair ? 2 : 1;
 }
 
-InvalidBytes findInvalidBytes(QStringView text)
+InvalidBytes findInvalidBytes(QByteArrayView utf8)
 {
+    // U+F700-U+F7FF in UTF-8: EF 9C 80 to EF 9F BF.
     InvalidBytes invalid;
-    LineCounter lines(text);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!ByteEscape::isEscape(text[i].unicode()))
+    LineCounter lines(utf8);
+    for (qsizetype i = utf8.indexOf('\xEF'); i >= 0 && i + 2 < utf8.size();
+         i = utf8.indexOf('\xEF', i + 1)) {
+        const uchar second = uchar(utf8[i + 1]);
+        if (second < 0x9C || second > 0x9F)
             continue;
         if (invalid.firstLines.size() < kReportedIssues)
             invalid.firstLines.append(lines.lineAt(i));

@@ -32,16 +32,26 @@ struct UnencodableChars {
     bool isEmpty() const { return count == 0; }
 };
 
-// Gives the 1-based line of positions in a text, for positions that never
-// decrease, scanning the text once. CR LF, LF and CR each end a line.
-class LineCounter
+// Gives the 1-based line of positions in a text (UTF-16 or UTF-8), for
+// positions that never decrease, scanning the text once. CR LF, LF and CR
+// each end a line.
+template <typename View> class LineCounter
 {
 public:
-    explicit LineCounter(QStringView text) : text_(text) {}
-    qsizetype lineAt(qsizetype position);
+    explicit LineCounter(View text) : text_(text) {}
+
+    qsizetype lineAt(qsizetype position)
+    {
+        for (; scanned_ < position; ++scanned_) {
+            const auto c = text_[scanned_];
+            if (c == '\r' || (c == '\n' && (scanned_ == 0 || text_[scanned_ - 1] != '\r')))
+                ++line_;
+        }
+        return line_;
+    }
 
 private:
-    QStringView text_;
+    View text_;
     qsizetype scanned_ = 0;
     qsizetype line_ = 1;
 };
@@ -58,9 +68,10 @@ public:
 
 private:
     QStringView text_;
-    LineCounter lines_;
+    LineCounter<QStringView> lines_;
     UnencodableChars chars_;
 };
 
-// Counts the byte escapes of a decoded text and finds the lines of the first.
-InvalidBytes findInvalidBytes(QStringView text);
+// Counts the byte escapes of a decoded text (UTF-8) and finds the lines of
+// the first.
+InvalidBytes findInvalidBytes(QByteArrayView utf8);

@@ -40,17 +40,6 @@ int readUtf8(const uchar *p, const uchar *end, char32_t &codePoint)
     return codePoint < smallest || codePoint > 0x10FFFF || surrogate ? 0 : length;
 }
 
-char16_t *writeUtf16(char16_t *out, char32_t codePoint)
-{
-    if (codePoint < 0x10000) {
-        *out++ = char16_t(codePoint);
-    } else {
-        *out++ = QChar::highSurrogate(codePoint);
-        *out++ = QChar::lowSurrogate(codePoint);
-    }
-    return out;
-}
-
 char *writeUtf8(char *out, char32_t codePoint)
 {
     if (codePoint < 0x80) {
@@ -78,21 +67,22 @@ bool isEscapeLookalike(char32_t codePoint)
 
 // Runs a decoding pass that escapes look-alikes only when it must: a first
 // pass finds whether the input has both invalid bytes and look-alikes.
-template <typename Pass> QString decodeKeepingEveryByte(Pass pass, qsizetype &invalidBytes)
+template <typename Pass> auto decodeKeepingEveryByte(Pass pass, qsizetype &invalidBytes)
 {
     bool sawLookalike = false;
-    QString text = pass(false, invalidBytes, sawLookalike);
+    auto text = pass(false, invalidBytes, sawLookalike);
     if (invalidBytes > 0 && sawLookalike)
         text = pass(true, invalidBytes, sawLookalike);
     return text;
 }
 
-QString decodeUtf8Escaping(QByteArrayView bytes, bool escapeLookalikes, qsizetype &invalidBytes,
-                           bool &sawLookalike)
+QByteArray decodeUtf8Escaping(QByteArrayView bytes, bool escapeLookalikes, qsizetype &invalidBytes,
+                              bool &sawLookalike)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *const begin = reinterpret_cast<char16_t *>(text.data());
-    char16_t *out = begin;
+    // An escape takes three bytes for one.
+    QByteArray utf8(bytes.size() * 3, Qt::Uninitialized);
+    char *const begin = utf8.data();
+    char *out = begin;
     const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
     const uchar *const end = p + bytes.size();
     invalidBytes = 0;
@@ -102,18 +92,19 @@ QString decodeUtf8Escaping(QByteArrayView bytes, bool escapeLookalikes, qsizetyp
         const bool lookalike = length > 0 && isEscapeLookalike(codePoint);
         sawLookalike |= lookalike;
         if (length > 0 && !(lookalike && escapeLookalikes)) {
-            out = writeUtf16(out, codePoint);
+            std::memcpy(out, p, length);
+            out += length;
             p += length;
             continue;
         }
         const int escaped = length > 0 ? length : 1;
         for (int i = 0; i < escaped; ++i)
-            *out++ = ByteEscape::fromByte(*p++);
+            out = writeUtf8(out, ByteEscape::fromByte(*p++));
         if (length == 0)
             ++invalidBytes;
     }
-    text.truncate(out - begin);
-    return text;
+    utf8.truncate(out - begin);
+    return utf8;
 }
 
 template <typename Unit> Unit readUnit(const uchar *p, bool bigEndian)
@@ -193,11 +184,11 @@ Utf8Codec::Content Utf8Codec::classify(QByteArrayView bytes)
     return ascii ? Content::Ascii : Content::Utf8;
 }
 
-QString Utf8Codec::decode(QByteArrayView bytes, qsizetype &invalidBytes)
+QByteArray Utf8Codec::decode(QByteArrayView bytes, qsizetype &invalidBytes)
 {
     if (classify(bytes) != Content::Invalid) {
         invalidBytes = 0;
-        return QString::fromUtf8(bytes);
+        return bytes.toByteArray();
     }
     return decodeKeepingEveryByte(
         [bytes](bool escapeLookalikes, qsizetype &invalid, bool &sawLookalike) {

@@ -18,7 +18,8 @@ enum class Content { Ascii, Utf8, Invalid };
 // too, or not UTF-8.
 Content classify(QByteArrayView bytes);
 
-QString decode(QByteArrayView bytes, qsizetype &invalidBytes);
+// To UTF-8 with byte escapes: a copy when the bytes are well-formed.
+QByteArray decode(QByteArrayView bytes, qsizetype &invalidBytes);
 QByteArray encode(QStringView text, bool writeEscapes, UnencodableRecorder &unencodable);
 
 } // namespace Utf8Codec

@@ -2,6 +2,7 @@
 // byte sequence and writes every character back.
 #include "document/ByteEscape.h"
 #include "document/Cp932Codec.h"
+#include "document/DocumentCodec.h"
 #include "document/TextIssues.h"
 
 #include <QFile>
@@ -56,13 +57,19 @@ QString expectedText(const OracleRow &row)
     return escapes;
 }
 
-QByteArray encode(QStringView text, bool writeEscapes, UnencodableChars *unencodable = nullptr)
+QString decode(QByteArrayView bytes, qsizetype &invalid)
 {
-    UnencodableRecorder recorder(text);
-    QByteArray bytes = Cp932Codec::encode(text, writeEscapes, recorder);
+    return QString::fromUtf8(Cp932Codec::decode(bytes, invalid));
+}
+
+// As Save encodes: the bytes, or which characters could not be written.
+QByteArray encode(const QString &text, bool writeEscapes, UnencodableChars *unencodable = nullptr)
+{
+    EncodedDocument encoded =
+        encodeDocument(text.toUtf8(), DocumentFormat{TextEncoding::Cp932, false, writeEscapes});
     if (unencodable)
-        *unencodable = recorder.result();
-    return bytes;
+        *unencodable = encoded.unencodable;
+    return encoded.bytes;
 }
 
 QString hex(QByteArrayView bytes)
@@ -98,7 +105,7 @@ void TestCp932Codec::decodesEverySequenceAsWindows()
     QStringList wrong;
     for (const OracleRow &row : oracle()) {
         qsizetype invalid = -1;
-        const QString text = Cp932Codec::decode(row.bytes, invalid);
+        const QString text = decode(row.bytes, invalid);
         const qsizetype expectedInvalid = row.character ? 0 : row.bytes.size();
         if (text != expectedText(row) || invalid != expectedInvalid)
             wrong << hex(row.bytes);
@@ -133,7 +140,7 @@ void TestCp932Codec::decodesAndEncodesTheWholeTableInOneRun()
         writtenBack += row.character ? row.writtenBack : row.bytes;
     }
     qsizetype invalid = 0;
-    QCOMPARE(Cp932Codec::decode(bytes, invalid), text);
+    QCOMPARE(decode(bytes, invalid), text);
     QCOMPARE(invalid, 1676 * 2);
     UnencodableChars unencodable;
     QCOMPARE(encode(text, true, &unencodable), writtenBack);
@@ -151,8 +158,10 @@ void TestCp932Codec::leavesOutEveryCharacterOutsideTheCodePage()
     }
     QString outside;
     for (char32_t c = 0; c <= 0xFFFF; ++c) {
-        if (!inCodePage.contains(char16_t(c)) && !QChar::isSurrogate(c))
-            outside += QChar(char16_t(c));
+        if (inCodePage.contains(char16_t(c)) || QChar::isSurrogate(c))
+            continue;
+        outside += QChar(char16_t(c));
+        QVERIFY(!Cp932Codec::encode(QString(QChar(char16_t(c))).toUtf8(), false));
     }
     outside += QString::fromUcs4(U"\U0001F600");
     UnencodableChars unencodable;
@@ -183,7 +192,7 @@ void TestCp932Codec::keepsInvalidBytes()
     QFETCH(int, invalid);
 
     qsizetype counted = 0;
-    const QString decoded = Cp932Codec::decode(bytes, counted);
+    const QString decoded = decode(bytes, counted);
     QCOMPARE(decoded, text);
     QCOMPARE(counted, invalid);
     QCOMPARE(encode(decoded, true), bytes);

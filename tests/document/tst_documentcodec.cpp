@@ -41,6 +41,7 @@ private slots:
     void readsEscapeLookalikesOfCleanFilesAsCharacters();
     void reportsUnencodableCharacters_data();
     void reportsUnencodableCharacters();
+    void reportsIllFormedUtf8();
     void countsBeyondTheReportedFew();
     void writesAndReadsBackEveryEncoding_data();
     void writesAndReadsBackEveryEncoding();
@@ -92,7 +93,8 @@ void TestDocumentCodec::roundTripsEveryFixture()
     QCOMPARE(decoded.format.hasBom, hasBom);
     QCOMPARE(decoded.format.keepsInvalidBytes, invalidBytes > 0);
     QCOMPARE(decoded.invalidBytes.count, invalidBytes);
-    QVERIFY2(decoded.text.contains(excerpt), qPrintable(decoded.text));
+    const QString text = QString::fromUtf8(decoded.text);
+    QVERIFY2(text.contains(excerpt), qPrintable(text));
 
     const EncodedDocument encoded = encodeDocument(decoded.text, decoded.format);
     QCOMPARE(encoded.unencodable.count, 0);
@@ -123,7 +125,7 @@ void TestDocumentCodec::readsEscapeLookalikesOfCleanFilesAsCharacters()
     const QByteArray bytes = u"<p>\uF741 日本</p>"_qs.toUtf8();
     const DecodedDocument decoded = decodeDocument(bytes);
     QCOMPARE(decoded.format, (DocumentFormat{TextEncoding::Utf8, false, false}));
-    QCOMPARE(decoded.text, u"<p>\uF741 日本</p>"_qs);
+    QCOMPARE(decoded.text, bytes);
     QCOMPARE(encodeDocument(decoded.text, decoded.format).bytes, bytes);
 }
 
@@ -141,10 +143,6 @@ void TestDocumentCodec::reportsUnencodableCharacters_data()
     QTest::newRow("ISO-2022-JP") << E::Iso2022Jp << lines << outsideJis;
     QTest::newRow("half-width kana in ISO-2022-JP")
         << E::Iso2022Jp << u"ｶﾅ"_qs << QList<UnencodableChar>{{0xFF76, 1}, {0xFF85, 1}};
-    QTest::newRow("lone surrogate in UTF-8")
-        << E::Utf8 << u"a\r\n"_qs + QChar(0xD800) << QList<UnencodableChar>{{0xD800, 2}};
-    QTest::newRow("lone surrogate in UTF-16")
-        << E::Utf16BE << QChar(0xDC00) + u"a"_qs << QList<UnencodableChar>{{0xDC00, 1}};
 }
 
 void TestDocumentCodec::reportsUnencodableCharacters()
@@ -153,14 +151,21 @@ void TestDocumentCodec::reportsUnencodableCharacters()
     QFETCH(QString, text);
     QFETCH(QList<UnencodableChar>, unencodable);
 
-    const EncodedDocument encoded = encodeDocument(text, {encoding, false, false});
+    const EncodedDocument encoded = encodeDocument(text.toUtf8(), {encoding, false, false});
     QCOMPARE(encoded.unencodable.first, unencodable);
     QCOMPARE(encoded.unencodable.count, unencodable.size());
 }
 
+void TestDocumentCodec::reportsIllFormedUtf8()
+{
+    const EncodedDocument encoded = encodeDocument(QByteArrayView("a\r\n\xC3"), DocumentFormat{});
+    QCOMPARE(encoded.unencodable.first, (QList<UnencodableChar>{{0xFFFD, 2}}));
+}
+
 void TestDocumentCodec::countsBeyondTheReportedFew()
 {
-    const EncodedDocument encoded = encodeDocument(QString(40, QChar(0x2603)), DocumentFormat{});
+    const EncodedDocument encoded =
+        encodeDocument(QString(40, QChar(0x2603)).toUtf8(), DocumentFormat{});
     QCOMPARE(encoded.unencodable.count, 40);
     QCOMPARE(encoded.unencodable.first.size(), kReportedIssues);
 }
@@ -187,11 +192,11 @@ void TestDocumentCodec::writesAndReadsBackEveryEncoding()
     QFETCH(QString, head);
 
     const QString text = head + u"\r\n漢字とかな\0カナ\nABC\r①\r\n"_qs;
-    const EncodedDocument encoded = encodeDocument(text, format);
+    const EncodedDocument encoded = encodeDocument(text.toUtf8(), format);
     QVERIFY(encoded.unencodable.isEmpty());
     const DecodedDocument decoded = decodeDocument(encoded.bytes);
     QCOMPARE(decoded.format, format);
-    QCOMPARE(decoded.text, text);
+    QCOMPARE(QString::fromUtf8(decoded.text), text);
 }
 
 QTEST_APPLESS_MAIN(TestDocumentCodec)
