@@ -91,7 +91,7 @@ void DocumentCommands::mniOpen_Click()
 {
     if (!askToSaveFirst())
         return;
-    if (!showFileDialog(false, QStringLiteral("ファイルを開く"), kHtmlFilter))
+    if (!chooseFile(FileDialog::Open, QStringLiteral("ファイルを開く"), kHtmlFilter))
         return;
     form_.openFile(dialog().FileName);
 }
@@ -125,9 +125,9 @@ void DocumentCommands::mniNameSave_Click()
 
 void DocumentCommands::mniFail_Click()
 {
-    if (!showFileDialog(false, QStringLiteral("ファイルから貼り付け"),
-                        QStringLiteral("テキストファイル(*.txt)|*.txt|"
-                                       "HTMLファイル(*.html)|*.htm;*.html|")))
+    if (!chooseFile(FileDialog::Open, QStringLiteral("ファイルから貼り付け"),
+                    QStringLiteral("テキストファイル(*.txt)|*.txt|"
+                                   "HTMLファイル(*.html)|*.htm;*.html|")))
         return;
     const QString path = dialog().FileName;
     const std::optional<DecodedDocument> document = readDocument(path);
@@ -180,7 +180,7 @@ bool DocumentCommands::save()
 
 bool DocumentCommands::saveAs()
 {
-    if (!showFileDialog(true, QStringLiteral("名前を付けて保存"), kHtmlFilter))
+    if (!chooseFile(FileDialog::Save, QStringLiteral("名前を付けて保存"), kHtmlFilter))
         return false;
     const QString path = dialog().FileName;
     if (!writeDocument(path))
@@ -215,13 +215,13 @@ bool DocumentCommands::writeDocument(const QString &path)
 
 // ---- helpers -----------------------------------------------------------------------
 
-bool DocumentCommands::showFileDialog(bool save, const QString &title, const QString &filter)
+bool DocumentCommands::chooseFile(FileDialog kind, const QString &title, const QString &filter)
 {
     CommonDialog &d = dialog();
     d.CancelError = true;
     d.DialogTitle = title;
     d.Filter = filter;
-    const bool chosen = save ? d.ShowSave() : d.ShowOpen();
+    const bool chosen = kind == FileDialog::Save ? d.ShowSave() : d.ShowOpen();
     return chosen && !d.FileName.isEmpty();
 }
 

@@ -48,7 +48,10 @@ private:
 
     std::optional<DecodedDocument> readDocument(const QString &path);
     void tellInvalidBytes(const QString &path, const DecodedDocument &document);
-    bool showFileDialog(bool save, const QString &title, const QString &filter);
+    enum class FileDialog { Open, Save };
+    // Shows the shared dialog with cancel-as-error; true when a file was
+    // chosen (in dialog().FileName).
+    bool chooseFile(FileDialog kind, const QString &title, const QString &filter);
 
     CommonDialog &dialog();
     MessageBoxService &messages();
