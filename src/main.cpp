@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -16,5 +17,10 @@ int main(int argc, char *argv[])
 
     Form1 form;
     form.showMaximized();
+    // "kelvara FILE" opens FILE after the start-up New, as Open would, over
+    // the shown window so that a message about the file has its owner.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        form.openFile(QFileInfo(arguments.at(1)).absoluteFilePath());
     return app.exec();
 }
