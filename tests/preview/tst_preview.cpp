@@ -82,6 +82,8 @@ private slots:
     void previewStartsBrowserOnFile_data();
     void previewStartsBrowserOnFile();
     void previewWritesDocumentBytes();
+    void previewWritesTheOpenedFilesEncoding_data();
+    void previewWritesTheOpenedFilesEncoding();
     void previewReplacesPlantedLink();
     void previewFailsWhenFileCannotBeWritten();
     void previewRunsRealProgramWithSpacesInPath();
@@ -344,6 +346,25 @@ void TestPreview::previewWritesDocumentBytes()
     QCOMPARE(form->Text1->wholeText(), QString("x"));
     QVERIFY(!form->module1().bModified);
     QCOMPARE(form->module1().sFileName, QString("/docs/page.html"));
+}
+
+void TestPreview::previewWritesTheOpenedFilesEncoding_data()
+{
+    QTest::addColumn<QString>("fixture");
+    for (const char *name : {"utf8-bom.html", "utf16le-bom.html", "eucjp-meta.html",
+                             "cp932-invalid.html", "cp932-mixed.html"})
+        QTest::newRow(name) << QString::fromUtf8(name);
+}
+
+void TestPreview::previewWritesTheOpenedFilesEncoding()
+{
+    QFETCH(QString, fixture);
+    storeBrowser("/usr/bin/browser");
+    const auto form = start();
+    const QString path = QStringLiteral(KELVARA_FIXTURES "/") + fixture;
+    form->openFile(path);
+    form->action("mniWWW")->trigger();
+    QCOMPARE(readAll(previewFilePath()), readAll(path));
 }
 
 void TestPreview::previewReplacesPlantedLink()
