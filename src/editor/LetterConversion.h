@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The six whole-document conversions of the Edit menu. Each works per UTF-16
+// code unit through tables built once; characters outside the BMP and every
+// character without a counterpart pass unchanged. A character that the
+// Japanese code page can store is never turned into one it cannot store.
+enum class LetterConversion {
+    LowerCase, // simple one-to-one case mapping, full-width Latin included
+    UpperCase,
+    Hiragana,  // full-width katakana to hiragana
+    Katakana,  // hiragana to full-width katakana
+    HalfWidth, // full-width Latin, signs and katakana to half-width (voiced letters split)
+    FullWidth, // ASCII and half-width katakana to full-width (voiced letters composed)
+};
+
+QString convertLetters(const QString &text, LetterConversion conversion);
