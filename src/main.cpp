@@ -1,7 +1,11 @@
+#include "app/Form1.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    Form1 form;
+    form.showMaximized();
+    return app.exec();
 }

@@ -7,7 +7,8 @@
 // Request codes that a button leaves in Module1::nRequest before it opens a
 // shared dialog. Each dialog reads the code by its own table, so the sets
 // overlap.
-namespace Request {
+namespace Request
+{
 // Palette (Form2)
 inline constexpr int RuleColor = 0;
 inline constexpr int CellColor = 1;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
-class QWidget;
-class HelpViewer;
 
 // The one file, print and help dialog object of the program. Like the
 // window's shared dialog control it keeps every setting between uses: what a
@@ -33,7 +32,8 @@ public:
     void ShowHelp();
 
     // "HTML(*.html)|*.html;*.htm|" -> "HTML(*.html) (*.html *.htm)", one
-    // Qt name filter per description/pattern pair.
+    // Qt name filter per description/pattern pair. "*.*" becomes "*": on this
+    // platform a program file has no extension.
     static QStringList qtNameFilters(const QString &filter);
 
 protected:
@@ -41,6 +41,7 @@ protected:
     // Runs one dialog with the current settings; returns the chosen path, or
     // an empty string when cancelled.
     virtual QString runFileDialog(FileDialogKind kind) = 0;
+    // Returns false when cancelled.
     virtual bool runPrintDialog(QPrinter &printer) = 0;
     virtual void runHelp() = 0;
 

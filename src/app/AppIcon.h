@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// The program's own icon, for its windows.
+QIcon appIcon();

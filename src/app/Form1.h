@@ -1,0 +1,93 @@
+#pragma once
+
+#include "panels/Module1.h"
+#include "platform/Services.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <array>
+
+class QGroupBox;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class TextBox;
+class DocumentCommands;
+class EditCommands;
+class StructureCommands;
+class SearchCommands;
+class PreviewCommands;
+class HelpCommands;
+
+// The main window: the document text box, the toolbar, the tag tabs and the
+// menu bar. It builds and wires; the commands live with their subsystems,
+// each of which connects its own menu items (found by action()).
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Form1(Services services = Services::real(), QWidget *parent = nullptr);
+    ~Form1() override;
+
+    Module1 &module1() { return module1_; }
+    Services &services() { return services_; }
+
+    // The menu item (or toolbar slot, "Toolbar1(n)") with that objectName.
+    QAction *action(const QString &objectName) const;
+
+    // Runs receiver->slot() whenever the menu item (or toolbar slot) fires.
+    template <typename Receiver>
+    void connectItem(const char *objectName, Receiver *receiver, void (Receiver::*slot)())
+    {
+        connect(action(QString::fromUtf8(objectName)), &QAction::triggered, receiver,
+                [receiver, slot] { (receiver->*slot)(); });
+    }
+
+    // Opens a file as Open does after its dialog.
+    void openFile(const QString &path);
+
+    // The new-document template, built at start-up.
+    QString strHead;
+
+    TextBox *Text1 = nullptr;
+    QToolBar *Toolbar1 = nullptr;
+    QTabWidget *TabStrip1 = nullptr;
+    QWidget *Picture1 = nullptr;
+    QWidget *Picture2 = nullptr;
+    QWidget *Picture9 = nullptr;
+    QWidget *picNN = nullptr;
+    QWidget *Picture18 = nullptr;
+    // The tag panels' frames, by index.
+    std::array<QGroupBox *, 11> Frame1{};
+
+    DocumentCommands *documents = nullptr;
+    EditCommands *edits = nullptr;
+    StructureCommands *structure = nullptr;
+    SearchCommands *search = nullptr;
+    PreviewCommands *preview = nullptr;
+    HelpCommands *help = nullptr;
+
+    // Event handlers, public so that tests can raise them as the toolkit would.
+    void Toolbar1_ButtonClick(int index);
+    void TabStrip1_Click();
+    void mniT_Click();
+    void mniTag_Click();
+    void Form_Resize();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createMenus();
+    void createToolbar();
+    void createTagTabs();
+    void Form_Load();
+    void Text1_Change(bool emptyAfter);
+    // The page each tab shows, by tab index.
+    std::array<QWidget *, 5> pages() const;
+
+    Services services_;
+    Module1 module1_;
+    QWidget *client_ = nullptr;
+};

@@ -1,0 +1,73 @@
+// The toolbar: eighteen slots, each running the command of a menu item.
+#include "app/Form1.h"
+
+#include "app/ToolbarIcons.h"
+#include "app/Twips.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace
+{
+
+struct ToolbarSlot {
+    const char *tooltip; // nullptr for a separator
+    const char *menuItem;
+    const char *iconTheme;
+    const char *fallbackGlyph;
+};
+
+const ToolbarSlot kSlots[18] = {
+    {"新規作成", "mniNew", "document-new", "新"},
+    {"開く", "mniOpen", "document-open", "開"},
+    {"保存", "mniSave", "document-save", "保"},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"切り取り", "mniCut", "edit-cut", "切"},
+    {"コピ－", "mniCopy", "edit-copy", "写"},
+    {"貼り付け", "mniPest", "edit-paste", "貼"},
+    {"ファイルから貼り付け", "mniFail", "insert-text", "挿"},
+    {"削除", "mniElase", "edit-delete", "削"},
+    {"元に戻す", "mniUndo", "edit-undo", "戻"},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"検索", "mniFind", "edit-find", "検"},
+    {"置換", "mniTikan", "edit-find-replace", "置"},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"日付と時刻", "mniNow", "x-office-calendar", "日"},
+    {"白紙", "mniHakusi", "edit-clear", "白"},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"プレビュ－", "mniWWW", "internet-web-browser", "閲"},
+};
+
+} // namespace
+
+void Form1::createToolbar()
+{
+    Toolbar1 = new QToolBar(centralWidget());
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(20, 20));
+    Toolbar1->setGeometry(twipsRect(0, 0, 11880, 420));
+    for (int index = 1; index <= 18; ++index) {
+        const ToolbarSlot &slot = kSlots[index - 1];
+        QAction *button;
+        if (!slot.tooltip) {
+            button = Toolbar1->addSeparator();
+        } else {
+            button = Toolbar1->addAction(toolbarIcon(QString::fromUtf8(slot.iconTheme),
+                                                     QString::fromUtf8(slot.fallbackGlyph)),
+                                         QString());
+            button->setToolTip(QString::fromUtf8(slot.tooltip));
+            connect(button, &QAction::triggered, this,
+                    [this, index] { Toolbar1_ButtonClick(index); });
+        }
+        button->setObjectName(QStringLiteral("Toolbar1(%1)").arg(index));
+    }
+}
+
+void Form1::Toolbar1_ButtonClick(int index)
+{
+    if (index < 1 || index > 18 || !kSlots[index - 1].menuItem)
+        return;
+    action(QString::fromUtf8(kSlots[index - 1].menuItem))->trigger();
+}

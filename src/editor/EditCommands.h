@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class Form1;
+
+// The Edit menu's editing commands, date and time, and the letter conversions.
+class EditCommands : public QObject
+{
+    Q_OBJECT
+public:
+    explicit EditCommands(Form1 &form);
+
+    void mniUndo_Click();
+    void mniCut_Click();
+    void mniCopy_Click();
+    void mniPest_Click();
+    void mniElase_Click();
+    void mniAll_Click();
+    void mniNow_Click();
+    void mnuHenkanKomozi_Click();
+    void mnuHenkanOomozi_Click();
+    void mnuHenkanHira_Click();
+    void mnuHenkanKana_Click();
+    void mnuHenkanHan_Click();
+    void mnuHenkanZen_Click();
+
+private:
+    Form1 &form_;
+};

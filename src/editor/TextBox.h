@@ -1,0 +1,64 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+// The document text box. Positions and lengths are UTF-16 code units of the
+// stored text, CR and LF counting one each (so CR LF counts two). The bytes
+// are kept exactly: line ends, U+0000 and characters outside the BMP
+// survive every edit the program makes, and paste and drop insert the
+// clipboard's text verbatim.
+class TextBox : public QsciScintilla
+{
+    Q_OBJECT
+public:
+    enum class LineEnd { CrLf, Lf, Cr };
+
+    explicit TextBox(QWidget *parent = nullptr);
+
+    QString wholeText() const;
+    int textLength() const;
+    // Replaces the document and forgets the undo history (New, Open).
+    void setWholeText(const QString &text);
+    // Replaces the whole text as one undo step (conversions, Replace All);
+    // the caret ends at the start. Does nothing when the text is unchanged.
+    void replaceWholeText(const QString &text);
+
+    int selStart() const;
+    int selLength() const;
+    QString selText() const;
+    void setSelection(int start, int length);
+    // Replaces the selection, or inserts at the caret, as one undo step;
+    // the caret ends after the inserted text.
+    void replaceSelection(const QString &text);
+    int caret() const;
+    void setCaret(int position);
+
+    // The line-end style of the document: that of its first line break,
+    // CR LF for a document without one. Return types it.
+    LineEnd lineEnd() const;
+
+    // Positions in the document's UTF-8 bytes, for code that talks to
+    // Scintilla directly.
+    int bytePosition(int position) const;
+    int position(int bytePosition) const;
+
+public Q_SLOTS:
+    void paste() override;
+
+Q_SIGNALS:
+    // Raised for every change of the content, typed or made by a command,
+    // just before it is applied; emptyAfter tells whether the document will
+    // be empty once it is.
+    void contentChanged(bool emptyAfter);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+private:
+    void replaceBytes(long start, long end, const QString &text);
+    void onModified(int modificationType, int position, int length);
+};

@@ -1,0 +1,8 @@
+#include "platform/QtFontList.h"
+
+#include <QFontDatabase>
+
+QStringList QtFontList::screenFonts()
+{
+    return QFontDatabase::families();
+}

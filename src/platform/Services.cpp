@@ -1,0 +1,25 @@
+#include "platform/Services.h"
+
+#include "platform/DesktopHelpViewer.h"
+#include "platform/QtCommonDialog.h"
+#include "platform/QtFontList.h"
+#include "platform/QtMessageBox.h"
+#include "platform/QtPrinterService.h"
+#include "platform/QtProcessStarter.h"
+#include "platform/QtSettingsStore.h"
+#include "platform/SystemClock.h"
+
+Services Services::real()
+{
+    auto help = std::make_shared<DesktopHelpViewer>();
+    return Services{
+        .commonDialog = std::make_shared<QtCommonDialog>(help),
+        .messageBox = std::make_shared<QtMessageBox>(),
+        .settings = std::make_shared<QtSettingsStore>(),
+        .processes = std::make_shared<QtProcessStarter>(),
+        .fonts = std::make_shared<QtFontList>(),
+        .clock = std::make_shared<SystemClock>(),
+        .printer = std::make_shared<QtPrinterService>(),
+        .help = help,
+    };
+}

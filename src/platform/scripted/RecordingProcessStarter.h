@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/ProcessStarter.h"
+
+#include <vector>
+
+// Records the programs it is asked to start and reports a set result.
+class RecordingProcessStarter : public ProcessStarter
+{
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+    };
+
+    bool startDetached(const QString &program, const QStringList &arguments) override
+    {
+        starts.push_back({program, arguments});
+        return result;
+    }
+
+    bool result = true;
+    std::vector<Start> starts;
+};

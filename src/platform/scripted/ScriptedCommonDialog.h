@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/CommonDialog.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+class HelpViewer;
+
+// A common dialog that answers from a queue instead of asking the user, and
+// records every show. An empty queue answers Cancel.
+class ScriptedCommonDialog : public CommonDialog
+{
+public:
+    enum class Kind { Open, Save, Printer, Help };
+    // One show, with the settings as they stood when it ran.
+    struct Show {
+        Kind kind;
+        QString DialogTitle;
+        QString Filter;
+        QString InitDir;
+        QString FileName;
+        bool CancelError;
+        QString HelpFile;
+        int HelpCommand;
+    };
+
+    // Help shows are handed on to this viewer when there is one.
+    explicit ScriptedCommonDialog(std::shared_ptr<HelpViewer> help = {});
+
+    void answerPath(const QString &path) { answers_.push_back({true, path}); }
+    void answerAccept() { answers_.push_back({true, {}}); } // for the print dialog
+    void answerCancel() { answers_.push_back({false, {}}); }
+    qsizetype pendingAnswers() const { return qsizetype(answers_.size()); }
+
+    std::vector<Show> shows;
+
+protected:
+    QString runFileDialog(FileDialogKind kind) override;
+    bool runPrintDialog(QPrinter &printer) override;
+    void runHelp() override;
+
+private:
+    struct Answer {
+        bool accepted;
+        QString path;
+    };
+    void record(Kind kind);
+    Answer nextAnswer();
+
+    std::deque<Answer> answers_;
+    std::shared_ptr<HelpViewer> help_;
+};

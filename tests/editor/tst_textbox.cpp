@@ -1,0 +1,208 @@
+#include "editor/TextBox.h"
+
+#include <QClipboard>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QtTest>
+
+// Delivers a drop as the toolkit would once a drag ends over the box.
+class DroppableBox : public TextBox
+{
+public:
+    void drop(QDropEvent *event) { dropEvent(event); }
+};
+
+class TestTextBox : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void positionsCountUtf16Units_data();
+    void positionsCountUtf16Units();
+    void caretInsideSurrogatePairSnapsToItsStart();
+    void keepsLineEndsAndNulExactly();
+    void lineEndStyleIsThatOfTheFirstBreak_data();
+    void lineEndStyleIsThatOfTheFirstBreak();
+    void returnTypesTheDocumentsBreak();
+    void pasteAndDropInsertVerbatim();
+    void changeSignalTellsWhenTheTextEmpties();
+    void wholeTextReplacementIsOneUndoStep();
+    void loadingForgetsUndoHistory();
+    void inputMethodCountsCharactersOfTheLine();
+    void inputMethodCommitReplacesItsRange();
+
+private:
+    DroppableBox box;
+};
+
+// "a", CR LF, "b", U+1F600 (two units), "c", Japanese, U+0000
+static const QString kMixed = QStringLiteral("a\r\nb") + QString::fromUcs4(U"\U0001F600") +
+                              QStringLiteral("c日本") + QChar(0) + QStringLiteral("z");
+
+void TestTextBox::positionsCountUtf16Units_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("crlf counts two") << 1 << 2 << QStringLiteral("\r\n");
+    QTest::newRow("after crlf") << 3 << 1 << QStringLiteral("b");
+    QTest::newRow("surrogate pair") << 4 << 2 << QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("after pair") << 6 << 3 << QStringLiteral("c日本");
+    QTest::newRow("nul") << 9 << 2 << QString(QChar(0)) + QStringLiteral("z");
+    QTest::newRow("past the end clamps") << 10 << 50 << QStringLiteral("z");
+}
+
+void TestTextBox::positionsCountUtf16Units()
+{
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, selected);
+    box.setWholeText(kMixed);
+    QCOMPARE(box.textLength(), kMixed.size());
+    box.setSelection(start, length);
+    QCOMPARE(box.selStart(), start);
+    QCOMPARE(box.selLength(), selected.size());
+    QCOMPARE(box.selText(), selected);
+}
+
+void TestTextBox::caretInsideSurrogatePairSnapsToItsStart()
+{
+    box.setWholeText(kMixed);
+    box.setCaret(5);
+    QCOMPARE(box.caret(), 4);
+    box.setCaret(1000);
+    QCOMPARE(box.caret(), kMixed.size());
+}
+
+void TestTextBox::keepsLineEndsAndNulExactly()
+{
+    const QString text = QStringLiteral("a\rb\nc\r\nd\n\re") + QChar(0);
+    box.setWholeText(text);
+    QCOMPARE(box.wholeText(), text);
+    box.setSelection(1, 0);
+    box.replaceSelection(QString(QChar(0)) + QStringLiteral("\r\n"));
+    QCOMPARE(box.wholeText(), text.left(1) + QChar(0) + QStringLiteral("\r\n") + text.mid(1));
+    QCOMPARE(box.caret(), 4);
+}
+
+void TestTextBox::lineEndStyleIsThatOfTheFirstBreak_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    QTest::newRow("crlf") << QStringLiteral("a\r\nb\nc") << int(TextBox::LineEnd::CrLf);
+    QTest::newRow("lf") << QStringLiteral("a\nb\r\nc") << int(TextBox::LineEnd::Lf);
+    QTest::newRow("cr") << QStringLiteral("a\rb\r\nc") << int(TextBox::LineEnd::Cr);
+    QTest::newRow("cr at end") << QStringLiteral("abc\r") << int(TextBox::LineEnd::Cr);
+    QTest::newRow("none") << QStringLiteral("abc") << int(TextBox::LineEnd::CrLf);
+    QTest::newRow("empty") << QString() << int(TextBox::LineEnd::CrLf);
+}
+
+void TestTextBox::lineEndStyleIsThatOfTheFirstBreak()
+{
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    box.setWholeText(text);
+    QCOMPARE(int(box.lineEnd()), style);
+}
+
+void TestTextBox::returnTypesTheDocumentsBreak()
+{
+    box.setWholeText(QStringLiteral("a\nb"));
+    box.setCaret(3);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.wholeText(), QStringLiteral("a\nb\n"));
+    box.setWholeText(QStringLiteral("a\r\nb"));
+    box.setCaret(4);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.wholeText(), QStringLiteral("a\r\nb\r\n"));
+}
+
+void TestTextBox::pasteAndDropInsertVerbatim()
+{
+    const QString mixed = QStringLiteral("x\r\ny\nz\r") + QChar(0);
+    QApplication::clipboard()->setText(mixed);
+
+    box.setWholeText(QStringLiteral("a\nb"));
+    box.setCaret(1);
+    box.paste();
+    QCOMPARE(box.wholeText(), QStringLiteral("a") + mixed + QStringLiteral("\nb"));
+
+    box.setWholeText(QStringLiteral("a\nb"));
+    box.setSelection(0, 1);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.wholeText(), mixed + QStringLiteral("\nb"));
+
+    box.setWholeText(QStringLiteral("ab"));
+    box.resize(400, 200);
+    QMimeData data;
+    data.setText(mixed);
+    QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    box.drop(&drop);
+    QCOMPARE(box.wholeText(), mixed + QStringLiteral("ab"));
+}
+
+void TestTextBox::changeSignalTellsWhenTheTextEmpties()
+{
+    box.setWholeText(QStringLiteral("ab"));
+    QSignalSpy changes(&box, &TextBox::contentChanged);
+    box.setSelection(0, 1);
+    box.replaceSelection(QString());
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.takeFirst().at(0).toBool(), false);
+    box.setCaret(1);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(box.wholeText(), QString());
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.takeFirst().at(0).toBool(), true);
+    QTest::keyClick(&box, Qt::Key_A);
+    QCOMPARE(changes.takeFirst().at(0).toBool(), false);
+}
+
+void TestTextBox::wholeTextReplacementIsOneUndoStep()
+{
+    const QString before =
+        QStringLiteral("<p>abc</p>\r\n<P>ABC</P>") + QString::fromUcs4(U"\U0001F600");
+    box.setWholeText(before);
+    box.setCaret(5);
+    box.replaceWholeText(before.toUpper());
+    QCOMPARE(box.wholeText(), before.toUpper());
+    QCOMPARE(box.caret(), 0);
+    box.undo();
+    QCOMPARE(box.wholeText(), before);
+    QVERIFY(!box.isUndoAvailable());
+}
+
+void TestTextBox::loadingForgetsUndoHistory()
+{
+    box.setWholeText(QStringLiteral("a"));
+    box.replaceSelection(QStringLiteral("b"));
+    QVERIFY(box.isUndoAvailable());
+    box.setWholeText(QStringLiteral("c"));
+    QVERIFY(!box.isUndoAvailable());
+    QCOMPARE(box.caret(), 0);
+}
+
+void TestTextBox::inputMethodCountsCharactersOfTheLine()
+{
+    box.setWholeText(QStringLiteral("一行目\r\n日本語テキスト"));
+    box.setSelection(7, 2);
+    QCOMPARE(static_cast<QWidget &>(box).inputMethodQuery(Qt::ImSurroundingText).toString(),
+             QStringLiteral("日本語テキスト"));
+    QCOMPARE(static_cast<QWidget &>(box).inputMethodQuery(Qt::ImAnchorPosition).toInt(), 2);
+    QCOMPARE(static_cast<QWidget &>(box).inputMethodQuery(Qt::ImCursorPosition).toInt(), 4);
+    QCOMPARE(static_cast<QWidget &>(box).inputMethodQuery(Qt::ImCurrentSelection).toString(),
+             QStringLiteral("語テ"));
+}
+
+void TestTextBox::inputMethodCommitReplacesItsRange()
+{
+    box.setWholeText(QStringLiteral("にほんご"));
+    box.setCaret(4);
+    QInputMethodEvent event;
+    event.setCommitString(QStringLiteral("日本語"), -4, 4);
+    QApplication::sendEvent(&box, &event);
+    QCOMPARE(box.wholeText(), QStringLiteral("日本語"));
+    QCOMPARE(box.caret(), 3);
+}
+
+QTEST_MAIN(TestTextBox)
+#include "tst_textbox.moc"
