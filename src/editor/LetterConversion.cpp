@@ -277,6 +277,160 @@ QString toHalfWidth(const QString &text)
     return result;
 }
 
+// ---- UTF-8 -----------------------------------------------------------------
+// The text box keeps UTF-8; converting its bytes directly spares decoding and
+// encoding the whole document. Every character of the BMP goes through the
+// same tables; four-byte sequences and stray bytes are copied as they are.
+
+qsizetype utf8Length(char16_t unit)
+{
+    return unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+}
+
+char *encodeUtf8(char16_t unit, char *out)
+{
+    if (unit < 0x80) {
+        *out++ = char(unit);
+    } else if (unit < 0x800) {
+        *out++ = char(0xC0 | unit >> 6);
+        *out++ = char(0x80 | (unit & 0x3F));
+    } else {
+        *out++ = char(0xE0 | unit >> 12);
+        *out++ = char(0x80 | (unit >> 6 & 0x3F));
+        *out++ = char(0x80 | (unit & 0x3F));
+    }
+    return out;
+}
+
+// Measures the result without writing it, so that it is allocated once at
+// its exact size.
+class Utf8Counter
+{
+public:
+    char16_t last() const { return last_; }
+    void put(char16_t unit)
+    {
+        bytes_ += utf8Length(unit);
+        last_ = unit;
+    }
+    void replaceLast(char16_t unit)
+    {
+        bytes_ += utf8Length(unit) - utf8Length(last_);
+        last_ = unit;
+    }
+    void copy(char)
+    {
+        ++bytes_;
+        last_ = 0;
+    }
+    qsizetype bytes() const { return bytes_; }
+
+private:
+    qsizetype bytes_ = 0;
+    char16_t last_ = 0;
+};
+
+class Utf8Writer
+{
+public:
+    explicit Utf8Writer(char *out) : out_(out) {}
+    // The character written last, 0 after a copied byte.
+    char16_t last() const { return last_; }
+    void put(char16_t unit)
+    {
+        lastStart_ = out_;
+        out_ = encodeUtf8(unit, out_);
+        last_ = unit;
+    }
+    void replaceLast(char16_t unit)
+    {
+        out_ = encodeUtf8(unit, lastStart_);
+        last_ = unit;
+    }
+    void copy(char byte)
+    {
+        *out_++ = byte;
+        last_ = 0;
+    }
+
+private:
+    char *out_;
+    char *lastStart_ = nullptr;
+    char16_t last_ = 0;
+};
+
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// Hands each BMP character of `utf8` to `convert(unit, sink)` and copies
+// everything else to the sink.
+template <typename Sink, typename Convert>
+void walkUtf8(QByteArrayView utf8, Sink &sink, const Convert &convert)
+{
+    const auto *in = reinterpret_cast<const unsigned char *>(utf8.data());
+    const auto *end = in + utf8.size();
+    while (in < end) {
+        const unsigned char lead = in[0];
+        if (lead < 0x80) {
+            convert(char16_t(lead), sink);
+            in += 1;
+        } else if (lead >= 0xC2 && lead < 0xE0 && end - in >= 2 && isContinuation(in[1])) {
+            convert(char16_t((lead & 0x1F) << 6 | (in[1] & 0x3F)), sink);
+            in += 2;
+        } else if ((lead & 0xF0) == 0xE0 && end - in >= 3 && isContinuation(in[1]) &&
+                   isContinuation(in[2]) && (lead > 0xE0 || in[1] >= 0xA0)) {
+            convert(char16_t((lead & 0x0F) << 12 | (in[1] & 0x3F) << 6 | (in[2] & 0x3F)), sink);
+            in += 3;
+        } else {
+            sink.copy(char(*in++));
+        }
+    }
+}
+
+template <typename Convert> QByteArray mapUtf8(QByteArrayView utf8, const Convert &convert)
+{
+    Utf8Counter counter;
+    walkUtf8(utf8, counter, convert);
+    QByteArray result(counter.bytes(), Qt::Uninitialized);
+    Utf8Writer writer(result.data());
+    walkUtf8(utf8, writer, convert);
+    return result;
+}
+
+QByteArray mapUnitsUtf8(QByteArrayView utf8, const UnitTable &table)
+{
+    return mapUtf8(utf8, [&table](char16_t unit, auto &sink) { sink.put(table[unit]); });
+}
+
+QByteArray toFullWidthUtf8(QByteArrayView utf8)
+{
+    const UnitTable &table = fullWidthTable();
+    const Compositions &composed = compositions();
+    return mapUtf8(utf8, [&](char16_t unit, auto &sink) {
+        const char16_t wide = table[unit];
+        if (isSoundMark(wide)) {
+            if (const char16_t letter = composed.compose(sink.last(), wide)) {
+                sink.replaceLast(letter);
+                return;
+            }
+        }
+        sink.put(wide);
+    });
+}
+
+QByteArray toHalfWidthUtf8(QByteArrayView utf8)
+{
+    const SplitTable &table = halfWidthTable();
+    return mapUtf8(utf8, [&table](char16_t unit, auto &sink) {
+        const char32_t units = table[unit];
+        sink.put(char16_t(units));
+        if (units > 0xFFFF)
+            sink.put(char16_t(units >> 16));
+    });
+}
+
 } // namespace
 
 QString convertLetters(const QString &text, LetterConversion conversion)
@@ -296,4 +450,23 @@ QString convertLetters(const QString &text, LetterConversion conversion)
         return toFullWidth(text);
     }
     return text;
+}
+
+QByteArray convertLettersUtf8(QByteArrayView utf8, LetterConversion conversion)
+{
+    switch (conversion) {
+    case LetterConversion::LowerCase:
+        return mapUnitsUtf8(utf8, lowerCaseTable());
+    case LetterConversion::UpperCase:
+        return mapUnitsUtf8(utf8, upperCaseTable());
+    case LetterConversion::Hiragana:
+        return mapUnitsUtf8(utf8, hiraganaTable());
+    case LetterConversion::Katakana:
+        return mapUnitsUtf8(utf8, katakanaTable());
+    case LetterConversion::HalfWidth:
+        return toHalfWidthUtf8(utf8);
+    case LetterConversion::FullWidth:
+        return toFullWidthUtf8(utf8);
+    }
+    return utf8.toByteArray();
 }

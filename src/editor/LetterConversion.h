@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The six whole-document conversions of the Edit menu. Each works per UTF-16
@@ -16,3 +18,8 @@ enum class LetterConversion {
 };
 
 QString convertLetters(const QString &text, LetterConversion conversion);
+
+// The same conversion over UTF-8 text: the result equals converting the
+// decoded text and encoding it again. Bytes that are not a character of the
+// BMP (four-byte sequences, stray bytes) are copied unchanged.
+QByteArray convertLettersUtf8(QByteArrayView utf8, LetterConversion conversion);

@@ -75,6 +75,9 @@ private slots:
     void mapping_data();
     void mapping();
     void charactersOutsideTheBmpPassUnchanged();
+    void utf8ConversionMatchesTheTextConversion();
+    void utf8ConversionCopiesStrayBytes_data();
+    void utf8ConversionCopiesStrayBytes();
     void storableCharactersStayStorable();
     void widthConversionsReverseEachOther();
     void kanaConversionsReverseEachOther();
@@ -157,6 +160,7 @@ void TestLetterConversion::mapping()
     QFETCH(QString, expected);
     const QString actual = convertLetters(input, conversion);
     QVERIFY2(actual == expected, qPrintable(codePoints(actual) + u" != "_s + codePoints(expected)));
+    QCOMPARE(convertLettersUtf8(input.toUtf8(), conversion), expected.toUtf8());
 }
 
 void TestLetterConversion::charactersOutsideTheBmpPassUnchanged()
@@ -168,6 +172,64 @@ void TestLetterConversion::charactersOutsideTheBmpPassUnchanged()
         QCOMPARE(converted.mid(1, 11), text.mid(1, 11));
         QCOMPARE(converted.back(), QChar(0xDC00));
     }
+}
+
+// Every character of the BMP, alone and before each sound mark, and some
+// beyond it: converting the UTF-8 bytes gives the bytes of the converted text.
+void TestLetterConversion::utf8ConversionMatchesTheTextConversion()
+{
+    QString text;
+    for (char32_t unit = 0; unit < 0x10000; ++unit) {
+        if (QChar::isSurrogate(unit))
+            continue;
+        text += QChar(unit);
+        for (QChar mark : u"ﾞﾟ゛゜\u3099\u309A"_s) {
+            text += QChar(unit);
+            text += mark;
+        }
+    }
+    text += u"𐐀ﾞ𠮷ﾟ🀄"_s;
+    for (LetterConversion conversion : kAllConversions) {
+        const QString expected = convertLetters(text, conversion);
+        const QByteArray actual = convertLettersUtf8(text.toUtf8(), conversion);
+        const QString decoded = QString::fromUtf8(actual);
+        const auto [at, _] =
+            std::mismatch(decoded.begin(), decoded.end(), expected.begin(), expected.end());
+        QVERIFY2(actual == expected.toUtf8(),
+                 qPrintable(nameOf(conversion) + u" at "_s +
+                            codePoints(expected.mid(at - decoded.begin() - 2, 4))));
+    }
+}
+
+void TestLetterConversion::utf8ConversionCopiesStrayBytes_data()
+{
+    QTest::addColumn<LetterConversion>("conversion");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("continuation byte") << LetterConversion::UpperCase
+                                       << QByteArray("a\x80"
+                                                     "b")
+                                       << QByteArray("A\x80"
+                                                     "B");
+    QTest::newRow("cut sequence at the end")
+        << LetterConversion::FullWidth << QByteArray("a\xE3\x81")
+        << QByteArray("\xEF\xBD\x81\xE3\x81");
+    QTest::newRow("overlong encoding")
+        << LetterConversion::FullWidth << QByteArray("\xC1\x81") << QByteArray("\xC1\x81");
+    QTest::newRow("mark after a stray byte")
+        << LetterConversion::FullWidth << QByteArray("\xEF\xBD\xB6\x80\xEF\xBE\x9E")
+        << QByteArray("\xE3\x82\xAB\x80\xE3\x82\x9B");
+    QTest::newRow("NUL") << LetterConversion::LowerCase << QByteArray("A\0B", 3)
+                         << QByteArray("a\0b", 3);
+}
+
+void TestLetterConversion::utf8ConversionCopiesStrayBytes()
+{
+    QFETCH(LetterConversion, conversion);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(convertLettersUtf8(input, conversion), expected);
 }
 
 // A conversion never makes a document unsavable: each character of the code
