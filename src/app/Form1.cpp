@@ -7,12 +7,21 @@
 #include "document/StructureCommands.h"
 #include "editor/EditCommands.h"
 #include "editor/TextBox.h"
+#include "palette/Palette.h"
+#include "panels/ColorImagePanel.h"
+#include "panels/FontNames.h"
+#include "panels/FontPanel.h"
+#include "panels/Form5Host.h"
+#include "panels/SpinScrollBar.h"
+#include "platform/FontList.h"
 #include "preview/PreviewCommands.h"
 #include "search/SearchCommands.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
@@ -41,6 +50,12 @@ Form1::Form1(Services services, QWidget *parent)
     search = new SearchCommands(*this);
     preview = new PreviewCommands(*this);
     help = new HelpCommands(*this);
+
+    form5 = new Form5Host(*this, module1_, *Text1);
+    palette = new Palette(*this, module1_, *Text1, *form5);
+    colorImagePanel = new ColorImagePanel(*Frame1[0], module1_, *Text1, *services_.commonDialog,
+                                          *palette, *form5);
+    fontPanel = new FontPanel(*Frame1[1], *Text1, *palette);
 
     connect(Text1, &TextBox::contentChanged, this, &Form1::Text1_Change);
 
@@ -78,9 +93,20 @@ void Form1::Form_Load()
     for (QWidget *page : {Picture2, Picture9, Picture18, picNN})
         page->setVisible(false);
 
+    fontPanel->Combo1->setCurrentIndex(0);
+    fontPanel->Combo3->setCurrentIndex(0);
+    colorImagePanel->Combo5->setCurrentIndex(0);
+
+    fontPanel->Label8->setText(QString::number(fontPanel->VScroll1->value()));
+    fontPanel->Label80->setText(QString::number(fontPanel->VScroll13->value()));
+
+    preview->loadForm3();
     action(QStringLiteral("mniT"))->setChecked(true);
     action(QStringLiteral("mniTag"))->setChecked(true);
     module1_.ColorHistory.fill(255);
+
+    fillFontNames(*fontPanel->Combo13, services_.fonts->screenFonts());
+    selectItem19(*fontPanel->Combo13);
 }
 
 std::array<QWidget *, 5> Form1::pages() const

@@ -18,6 +18,10 @@ class StructureCommands;
 class SearchCommands;
 class PreviewCommands;
 class HelpCommands;
+class Palette;
+class Form5Host;
+class ColorImagePanel;
+class FontPanel;
 
 // The main window: the document text box, the toolbar, the tag tabs and the
 // menu bar. It builds and wires; the commands live with their subsystems,
@@ -66,6 +70,14 @@ public:
     SearchCommands *search = nullptr;
     PreviewCommands *preview = nullptr;
     HelpCommands *help = nullptr;
+
+    // The palette Form2 and the rule and picture dialog Form5, shared by
+    // several panels.
+    Palette *palette = nullptr;
+    Form5Host *form5 = nullptr;
+    // The tag panels in their frames.
+    ColorImagePanel *colorImagePanel = nullptr; // Frame1(0)
+    FontPanel *fontPanel = nullptr;             // Frame1(1)
 
     // Event handlers, public so that tests can raise them as the toolkit would.
     void Toolbar1_ButtonClick(int index);

@@ -1,7 +1,23 @@
 #include "document/DocumentCommands.h"
 
 #include "app/Form1.h"
+#include "document/ByteEscapeDisplay.h"
+#include "document/DocumentFile.h"
+#include "document/DocumentMessages.h"
+#include "document/DocumentPrinter.h"
 #include "editor/TextBox.h"
+#include "platform/CommonDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/PrinterService.h"
+
+using namespace DocumentMessages;
+
+namespace
+{
+
+const QString kHtmlFilter = QStringLiteral("HTML(*.html)|*.html;*.htm");
+
+} // namespace
 
 DocumentCommands::DocumentCommands(Form1 &form) : QObject(&form), form_(form)
 {
@@ -15,29 +31,214 @@ DocumentCommands::DocumentCommands(Form1 &form) : QObject(&form), form_(form)
     form.connectItem("mniHakusi", this, &DocumentCommands::mniHakusi_Click);
 }
 
-void DocumentCommands::mniNew_Click()
+CommonDialog &DocumentCommands::dialog()
 {
-    form_.setWindowTitle(QStringLiteral("Kelvara - [無題]"));
-    form_.Text1->setWholeText(form_.strHead);
-    form_.module1().bModified = false;
+    return *form_.services().commonDialog;
 }
 
-void DocumentCommands::openFile(const QString &) {}
+MessageBoxService &DocumentCommands::messages()
+{
+    return *form_.services().messageBox;
+}
+
+// ---- the prompt and the close check ------------------------------------------
+
+bool DocumentCommands::askToSaveFirst()
+{
+    if (!form_.module1().bModified)
+        return true;
+    switch (messages().show(kSavePrompt, MsgIcon::Exclamation, MsgButtons::YesNoCancel)) {
+    case MsgAnswer::Yes:
+        // Save As even when the document has a file; the command goes on only
+        // once the document is safe.
+        return saveAs();
+    case MsgAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool DocumentCommands::Form_QueryUnload()
 {
-    return true;
+    if (!form_.module1().bModified)
+        return true;
+    switch (messages().show(kSavePrompt, MsgIcon::Question, MsgButtons::YesNoCancel,
+                            form_.windowTitle())) {
+    case MsgAnswer::Yes:
+        return save();
+    case MsgAnswer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
-void DocumentCommands::mniOpen_Click() {}
-void DocumentCommands::mniSave_Click() {}
-void DocumentCommands::mniNameSave_Click() {}
-void DocumentCommands::mniFail_Click() {}
-void DocumentCommands::mniPrint_Click() {}
+// ---- commands ------------------------------------------------------------------
+
+void DocumentCommands::mniNew_Click()
+{
+    if (!askToSaveFirst())
+        return;
+    form_.setWindowTitle(kUntitledCaption);
+    form_.Text1->setWholeText(form_.strHead);
+    form_.module1().bModified = false;
+    format_ = DocumentFormat{};
+    showByteEscapes(*form_.Text1, false);
+}
+
+void DocumentCommands::mniOpen_Click()
+{
+    if (!askToSaveFirst())
+        return;
+    if (!chooseFile(FileDialog::Open, QStringLiteral("ファイルを開く"), kHtmlFilter))
+        return;
+    form_.openFile(dialog().FileName);
+}
+
+void DocumentCommands::openFile(const QString &path)
+{
+    std::optional<DecodedDocument> document = readDocument(path);
+    if (!document)
+        return;
+    Module1 &module = form_.module1();
+    module.sFileName = path;
+    form_.setWindowTitle(titledCaption(path));
+    form_.Text1->setWholeUtf8(document->text);
+    document->text.clear();
+    form_.Text1->setFocus();
+    module.bModified = false;
+    format_ = document->format;
+    showByteEscapes(*form_.Text1, format_.keepsInvalidBytes);
+    tellInvalidBytes(path, *document);
+}
+
+void DocumentCommands::mniSave_Click()
+{
+    save();
+}
+
+void DocumentCommands::mniNameSave_Click()
+{
+    saveAs();
+}
+
+void DocumentCommands::mniFail_Click()
+{
+    if (!chooseFile(FileDialog::Open, QStringLiteral("ファイルから貼り付け"),
+                    QStringLiteral("テキストファイル(*.txt)|*.txt|"
+                                   "HTMLファイル(*.html)|*.htm;*.html|")))
+        return;
+    const QString path = dialog().FileName;
+    const std::optional<DecodedDocument> document = readDocument(path);
+    if (!document)
+        return;
+    form_.Text1->replaceSelection(QString::fromUtf8(document->text));
+    form_.Text1->setFocus();
+    if (document->format.keepsInvalidBytes) {
+        format_.keepsInvalidBytes = true;
+        showByteEscapes(*form_.Text1, true);
+    }
+    tellInvalidBytes(path, *document);
+}
+
+void DocumentCommands::mniPrint_Click()
+{
+    dialog().CancelError = true;
+    QPrinter &printer = form_.services().printer->printer();
+    if (!dialog().ShowPrinter(printer))
+        return;
+    if (!printDocument(form_.Text1->wholeText(), form_.Text1->font(), printer))
+        messages().show(printFailed(), MsgIcon::Critical);
+}
 
 void DocumentCommands::mniExit_Click()
 {
     form_.close();
 }
 
-void DocumentCommands::mniHakusi_Click() {}
+void DocumentCommands::mniHakusi_Click()
+{
+    if (!askToSaveFirst())
+        return;
+    form_.Text1->replaceWholeText(QString());
+    form_.Text1->setFocus();
+}
+
+// ---- saving ----------------------------------------------------------------------
+
+bool DocumentCommands::save()
+{
+    Module1 &module = form_.module1();
+    if (form_.windowTitle() == kUntitledCaption || module.sFileName.isEmpty())
+        return saveAs();
+    if (!writeDocument(module.sFileName))
+        return false;
+    module.bModified = false;
+    return true;
+}
+
+bool DocumentCommands::saveAs()
+{
+    if (!chooseFile(FileDialog::Save, QStringLiteral("名前を付けて保存"), kHtmlFilter))
+        return false;
+    const QString path = dialog().FileName;
+    if (!writeDocument(path))
+        return false;
+    form_.module1().sFileName = path;
+    form_.module1().bModified = false;
+    return true;
+}
+
+bool DocumentCommands::writeDocument(const QString &path)
+{
+    DocumentFormat format = format_;
+    EncodedDocument encoded = encodeDocument(form_.Text1->wholeUtf8(), format);
+    if (!encoded.unencodable.isEmpty()) {
+        if (messages().show(unencodableChars(format.encoding, encoded.unencodable),
+                            MsgIcon::Exclamation, MsgButtons::OKCancel) != MsgAnswer::OK)
+            return false;
+        // With a byte-order mark, so that the file reads back as UTF-8 even
+        // when its meta tag still names the old encoding.
+        format.encoding = TextEncoding::Utf8;
+        format.hasBom = true;
+        encoded = encodeDocument(form_.Text1->wholeUtf8(), format);
+    }
+    QString reason;
+    if (!writeFileAtomically(path, encoded.bytes, reason)) {
+        messages().show(writeFailed(path, reason), MsgIcon::Critical);
+        return false;
+    }
+    format_ = format;
+    return true;
+}
+
+// ---- helpers -----------------------------------------------------------------------
+
+bool DocumentCommands::chooseFile(FileDialog kind, const QString &title, const QString &filter)
+{
+    CommonDialog &d = dialog();
+    d.CancelError = true;
+    d.DialogTitle = title;
+    d.Filter = filter;
+    const bool chosen = kind == FileDialog::Save ? d.ShowSave() : d.ShowOpen();
+    return chosen && !d.FileName.isEmpty();
+}
+
+std::optional<DecodedDocument> DocumentCommands::readDocument(const QString &path)
+{
+    QString reason;
+    const std::optional<QByteArray> bytes = readWholeFile(path, reason);
+    if (!bytes) {
+        messages().show(readFailed(path, reason), MsgIcon::Critical);
+        return std::nullopt;
+    }
+    return decodeDocument(*bytes);
+}
+
+void DocumentCommands::tellInvalidBytes(const QString &path, const DecodedDocument &document)
+{
+    if (!document.invalidBytes.isEmpty())
+        messages().show(invalidBytesKept(path, document.format.encoding, document.invalidBytes),
+                        MsgIcon::Information);
+}

@@ -1,20 +1,32 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 
+#include "document/DocumentCodec.h"
+#include "document/DocumentFormat.h"
+
+class CommonDialog;
 class Form1;
+class MessageBoxService;
 
 // New, Open, Save, Save As, Paste from file, Print, Exit, Blank page and the
-// close check.
+// close check. The document's standing is the window caption, sFileName and
+// bModified of Module1; the document also remembers the format of its file,
+// so that Save writes it back as it came.
 class DocumentCommands : public QObject
 {
     Q_OBJECT
 public:
     explicit DocumentCommands(Form1 &form);
 
+    // Reads the file and makes it the document; on failure tells the user
+    // and leaves everything as it was.
     void openFile(const QString &path);
     // The close check: true when the window may close.
     bool Form_QueryUnload();
+
+    const DocumentFormat &format() const { return format_; }
 
     void mniNew_Click();
     void mniOpen_Click();
@@ -26,5 +38,24 @@ public:
     void mniHakusi_Click();
 
 private:
+    // The unsaved-changes prompt of New, Open and Blank page; true when the
+    // command goes on.
+    bool askToSaveFirst();
+    // Each is true when the file was written.
+    bool save();
+    bool saveAs();
+    bool writeDocument(const QString &path);
+
+    std::optional<DecodedDocument> readDocument(const QString &path);
+    void tellInvalidBytes(const QString &path, const DecodedDocument &document);
+    enum class FileDialog { Open, Save };
+    // Shows the shared dialog with cancel-as-error; true when a file was
+    // chosen (in dialog().FileName).
+    bool chooseFile(FileDialog kind, const QString &title, const QString &filter);
+
+    CommonDialog &dialog();
+    MessageBoxService &messages();
+
     Form1 &form_;
+    DocumentFormat format_;
 };

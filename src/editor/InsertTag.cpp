@@ -38,18 +38,20 @@ void InsertTag(TextBox &Text1, const TagPair &pair)
     const QString &tag = Text1.selLength() != 0 ? pair.withSelection : pair.withoutSelection;
 
     // The caret's spot, counted from the start of the template; a back-offset
-    // beyond the template reaches into the text before it.
+    // beyond the template reaches into the text before it, a negative one
+    // into the text after it.
     qsizetype spot = tag.size() - pair.backOffset;
-    const qsizetype before = std::min<qsizetype>(spot, 0);
+    const qsizetype beyond = spot < 0 ? spot : std::max<qsizetype>(spot - tag.size(), 0);
     spot = std::clamp<qsizetype>(spot, 0, tag.size());
     const QString text = adaptLineEnds(tag, Text1.lineEnd(), spot);
 
     const int start = Text1.selStart();
     Text1.replaceSelection(text);
-    const qsizetype caret = start + spot + before;
-    // A caret before the start of the document stays after the inserted text.
+    const qsizetype caret = start + spot + beyond;
+    // A caret before the start of the document stays after the inserted
+    // text; one past its end stops at the end.
     if (caret >= 0)
-        Text1.setCaret(int(std::min<qsizetype>(caret, Text1.textLength())));
+        Text1.setCaret(int(caret));
 
     // From a dialog the focus returns to the text box when the dialog closes;
     // from a modeless one the main window comes forward as well.

@@ -111,9 +111,20 @@ int TextBox::textLength() const
     return position(int(SendScintilla(SCI_GETLENGTH)));
 }
 
+QByteArrayView TextBox::wholeUtf8() const
+{
+    const long bytes = SendScintilla(SCI_GETLENGTH);
+    const auto *data = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    return QByteArrayView(data, bytes);
+}
+
 void TextBox::setWholeText(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
+    setWholeUtf8(text.toUtf8());
+}
+
+void TextBox::setWholeUtf8(QByteArrayView utf8)
+{
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_ADDTEXT, utf8.size(), utf8.constData());

@@ -22,6 +22,10 @@ public:
     int textLength() const;
     // Replaces the document and forgets the undo history (New, Open).
     void setWholeText(const QString &text);
+    // The same two in the editor's own UTF-8, without a conversion; the view
+    // is valid until the text next changes.
+    QByteArrayView wholeUtf8() const;
+    void setWholeUtf8(QByteArrayView utf8);
     // Replaces the whole text as one undo step (conversions, Replace All);
     // the caret ends at the start. Does nothing when the text is unchanged.
     void replaceWholeText(const QString &text);

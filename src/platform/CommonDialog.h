@@ -5,6 +5,9 @@
 
 class QPrinter;
 
+// The help command that opens a help file at its contents.
+inline constexpr int kHelpContents = 3;
+
 // The one file, print and help dialog object of the program. Like the
 // window's shared dialog control it keeps every setting between uses: what a
 // command does not set stays as the previous use left it, so a file dialog

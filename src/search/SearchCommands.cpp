@@ -1,6 +1,9 @@
 #include "search/SearchCommands.h"
 
 #include "app/Form1.h"
+#include "search/Form7.h"
+#include "search/SearchDialogWindow.h"
+#include "search/frmFind.h"
 
 SearchCommands::SearchCommands(Form1 &form) : QObject(&form), form_(form)
 {
@@ -8,5 +11,26 @@ SearchCommands::SearchCommands(Form1 &form) : QObject(&form), form_(form)
     form.connectItem("mniTikan", this, &SearchCommands::mniTikan_Click);
 }
 
-void SearchCommands::mniFind_Click() {}
-void SearchCommands::mniTikan_Click() {}
+void SearchCommands::mniFind_Click()
+{
+    if (!find_)
+        find_ = new frmFind(form_);
+    showSearchDialog(*find_);
+}
+
+void SearchCommands::mniTikan_Click()
+{
+    if (!replace_)
+        replace_ = new Form7(form_);
+    showSearchDialog(*replace_);
+}
+
+frmFind *SearchCommands::findDialog() const
+{
+    return find_;
+}
+
+Form7 *SearchCommands::replaceDialog() const
+{
+    return replace_;
+}

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class Form1;
+class frmFind;
+class Form7;
 
-// Opens the find and replace dialogs.
+// Opens the find and replace dialogs, or brings them forward when open.
 class SearchCommands : public QObject
 {
     Q_OBJECT
@@ -14,6 +17,12 @@ public:
     void mniFind_Click();
     void mniTikan_Click();
 
+    // The open dialogs; null when not loaded.
+    frmFind *findDialog() const;
+    Form7 *replaceDialog() const;
+
 private:
     Form1 &form_;
+    QPointer<frmFind> find_;
+    QPointer<Form7> replace_;
 };

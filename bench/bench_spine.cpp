@@ -1,0 +1,127 @@
+// The text box and InsertTag on big documents, and the main window's start.
+#include "BenchDocument.h"
+#include "app/Form1.h"
+#include "editor/InsertTag.h"
+#include "editor/TextBox.h"
+#include "platform/scripted/ScriptedServices.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <benchmark/benchmark.h>
+#include <cstring>
+
+namespace
+{
+
+const QString &document20()
+{
+    static const QString text = benchDocument(kTwentyMegabytes);
+    return text;
+}
+
+void BM_Memcpy20MB(benchmark::State &state)
+{
+    const QByteArray source = document20().toUtf8();
+    QByteArray target(source.size(), Qt::Uninitialized);
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.constData(), source.size());
+        benchmark::DoNotOptimize(target.data());
+    }
+}
+BENCHMARK(BM_Memcpy20MB)->Unit(benchmark::kMillisecond);
+
+void BM_InsertTagMiddle20MB(benchmark::State &state)
+{
+    TextBox box;
+    box.setWholeText(document20());
+    const TagPair pair =
+        wrapTag(QStringLiteral("<font color=\"#FF0000\">"), QString(), QStringLiteral("</font>"));
+    // Each insertion goes to the start of the next line from the middle on,
+    // so that no line grows without end.
+    const long middleLine = box.SendScintilla(TextBox::SCI_GETLINECOUNT) / 2;
+    auto lineStart = [&](long line) {
+        return box.position(int(box.SendScintilla(TextBox::SCI_POSITIONFROMLINE, line)));
+    };
+    // The first edit after a load costs the editor a one-time setup; the
+    // figure wanted is the steady state.
+    box.setCaret(lineStart(middleLine));
+    InsertTag(box, pair);
+    long line = middleLine;
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.setCaret(lineStart(++line));
+        state.ResumeTiming();
+        InsertTag(box, pair);
+    }
+}
+BENCHMARK(BM_InsertTagMiddle20MB)->Unit(benchmark::kMillisecond);
+
+// One typed character and the repaint that shows it.
+void typeAndPaint(benchmark::State &state, bool atEnd)
+{
+    TextBox box;
+    box.resize(800, 600);
+    box.show();
+    box.setWholeText(document20());
+    box.setCaret(atEnd ? box.textLength() : 0);
+    box.replaceSelection(QStringLiteral("a"));
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(&box, &press);
+        box.viewport()->repaint();
+    }
+}
+
+void BM_TypeAtEnd20MB(benchmark::State &state)
+{
+    typeAndPaint(state, true);
+}
+BENCHMARK(BM_TypeAtEnd20MB)->Unit(benchmark::kMillisecond);
+
+void BM_TypeAtStart20MB(benchmark::State &state)
+{
+    typeAndPaint(state, false);
+}
+BENCHMARK(BM_TypeAtStart20MB)->Unit(benchmark::kMillisecond);
+
+// Building the main window until its first paint has been done.
+void BM_WindowToFirstPaint(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Form1 form(ScriptedServices().services());
+        form.show();
+        form.repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_WindowToFirstPaint)->Unit(benchmark::kMillisecond);
+
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+// Resident memory that a loaded 20 MB document adds, per byte of its text.
+void BM_ResidentMemory20MB(benchmark::State &state)
+{
+    const qsizetype bytes = document20().toUtf8().size();
+    for (auto _ : state) {
+        const long before = residentKilobytes();
+        auto box = std::make_unique<TextBox>();
+        box->setWholeText(document20());
+        const long after = residentKilobytes();
+        state.counters["rss_per_doc_byte"] = double(after - before) * 1024.0 / double(bytes);
+    }
+}
+BENCHMARK(BM_ResidentMemory20MB)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+class TextBox;
+
+// Shows each byte escape of a document (a byte its file's encoding could not
+// read) as its hexadecimal value in a box, as the editor shows other
+// invisible characters, or as a plain character again.
+void showByteEscapes(TextBox &textBox, bool show);

@@ -1,0 +1,156 @@
+#include "document/Cp932Codec.h"
+
+#include "document/ByteEscape.h"
+#include "document/Cp932Tables.h"
+#include "document/TextIssues.h"
+
+#include <cstring>
+
+namespace
+{
+
+bool isTrailByte(uchar b)
+{
+    return b >= 0x40 && b <= 0xFC && b != 0x7F;
+}
+
+bool isContinuation(uchar b)
+{
+    return (b & 0xC0) == 0x80;
+}
+
+// True when the next eight bytes are all ASCII.
+bool eightAsciiBytes(const uchar *p)
+{
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return (word & 0x8080808080808080u) == 0;
+}
+
+uchar *writeUtf8(uchar *out, char16_t c)
+{
+    if (c < 0x80) {
+        *out++ = uchar(c);
+    } else if (c < 0x800) {
+        *out++ = uchar(0xC0 | c >> 6);
+        *out++ = uchar(0x80 | (c & 0x3F));
+    } else {
+        *out++ = uchar(0xE0 | c >> 12);
+        *out++ = uchar(0x80 | (c >> 6 & 0x3F));
+        *out++ = uchar(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray Cp932Codec::decode(QByteArrayView bytes, qsizetype &invalidBytes)
+{
+    const Cp932Tables &tables = Cp932Tables::instance();
+    // A byte gives at most three bytes of UTF-8 (a half-width katakana, a
+    // byte escape); pages never written are never touched.
+    QByteArray utf8(bytes.size() * 3, Qt::Uninitialized);
+    uchar *const begin = reinterpret_cast<uchar *>(utf8.data());
+    uchar *out = begin;
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = p + bytes.size();
+    qsizetype invalid = 0;
+    while (p < end) {
+        if (end - p >= 8 && eightAsciiBytes(p)) {
+            std::memcpy(out, p, 8);
+            p += 8;
+            out += 8;
+            continue;
+        }
+        const uchar lead = *p;
+        const char16_t single = tables.single[lead];
+        if (single != Cp932Tables::kLeadByte) {
+            out = writeUtf8(out, single);
+            ++p;
+            continue;
+        }
+        if (end - p >= 2) {
+            const uchar trail = p[1];
+            if (const char16_t c = tables.pair[lead << 8 | trail]) {
+                out = writeUtf8(out, c);
+                p += 2;
+                continue;
+            }
+            // Windows reads an undefined pair as one unknown character, so
+            // both of its bytes are kept together.
+            if (isTrailByte(trail)) {
+                out = writeUtf8(out, ByteEscape::fromByte(lead));
+                out = writeUtf8(out, ByteEscape::fromByte(trail));
+                p += 2;
+                invalid += 2;
+                continue;
+            }
+        }
+        out = writeUtf8(out, ByteEscape::fromByte(lead));
+        ++p;
+        ++invalid;
+    }
+    utf8.truncate(out - begin);
+    invalidBytes = invalid;
+    return utf8;
+}
+
+std::optional<QByteArray> Cp932Codec::encode(QByteArrayView utf8, bool writeEscapes)
+{
+    const Cp932Tables &tables = Cp932Tables::instance();
+    // No character takes more bytes in CP932 than in UTF-8.
+    QByteArray bytes(utf8.size(), Qt::Uninitialized);
+    uchar *const begin = reinterpret_cast<uchar *>(bytes.data());
+    uchar *out = begin;
+    const uchar *p = reinterpret_cast<const uchar *>(utf8.data());
+    const uchar *const end = p + utf8.size();
+    while (p < end) {
+        if (end - p >= 8 && eightAsciiBytes(p)) {
+            std::memcpy(out, p, 8);
+            p += 8;
+            out += 8;
+            continue;
+        }
+        const uchar lead = *p;
+        char16_t c;
+        if (lead < 0x80) {
+            c = lead;
+            p += 1;
+        } else if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 && isContinuation(p[1])) {
+            c = char16_t((lead & 0x1F) << 6 | (p[1] & 0x3F));
+            p += 2;
+        } else if ((lead & 0xF0) == 0xE0 && end - p >= 3 && isContinuation(p[1]) &&
+                   isContinuation(p[2])) {
+            c = char16_t((lead & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
+            if (c < 0x800 || QChar::isSurrogate(c))
+                return std::nullopt;
+            p += 3;
+        } else {
+            return std::nullopt; // beyond the BMP, where CP932 has nothing, or ill-formed
+        }
+        const uint16_t code = tables.encoded[c];
+        if (code != Cp932Tables::kUnmapped) {
+            if (code > 0xFF)
+                *out++ = uchar(code >> 8);
+            *out++ = uchar(code);
+        } else if (writeEscapes && ByteEscape::isEscape(c)) {
+            *out++ = uchar(ByteEscape::toByte(c));
+        } else {
+            return std::nullopt;
+        }
+    }
+    bytes.truncate(out - begin);
+    return bytes;
+}
+
+void Cp932Codec::findUnencodable(QStringView text, bool writeEscapes,
+                                 UnencodableRecorder &unencodable)
+{
+    const Cp932Tables &tables = Cp932Tables::instance();
+    for (qsizetype i = 0; i < text.size();) {
+        const char16_t c = text[i].unicode();
+        const bool encodable = tables.encoded[c] != Cp932Tables::kUnmapped ||
+                               (writeEscapes && ByteEscape::isEscape(c));
+        i += encodable ? 1 : unencodable.add(i);
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// Lookup tables of Windows' code page 932, built once at first use.
+struct Cp932Tables {
+    // Marks a lead byte in `single` and an unmapped code point in `encoded`.
+    static constexpr char16_t kLeadByte = 0xFFFF;
+    static constexpr uint16_t kUnmapped = 0xFFFF;
+
+    // The character of each byte on its own, or kLeadByte.
+    std::array<char16_t, 256> single;
+    // The character of each lead byte + trail byte pair (index lead << 8 |
+    // trail), or 0 where Windows defines none.
+    std::array<char16_t, 0x10000> pair;
+    // The bytes each character is written as: a value below 0x100 is one
+    // byte, a larger one a lead byte (high) and trail byte (low); kUnmapped
+    // for a character outside the code page.
+    std::array<uint16_t, 0x10000> encoded;
+
+    // The tables every codec shares, built at first use.
+    static const Cp932Tables &instance();
+    static std::unique_ptr<Cp932Tables> build();
+};

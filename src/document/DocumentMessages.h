@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "document/DocumentFormat.h"
+#include "document/TextIssues.h"
+
+// The texts of the messages the document commands show.
+namespace DocumentMessages
+{
+
+inline const QString kUntitledCaption = QStringLiteral("Kelvara - [無題]");
+inline const QString kSavePrompt =
+    QStringLiteral("ファイルの内容が変更されています。保存しますか？");
+
+QString titledCaption(const QString &path);
+QString readFailed(const QString &path, const QString &reason);
+QString writeFailed(const QString &path, const QString &reason);
+QString printFailed();
+QString invalidBytesKept(const QString &path, TextEncoding encoding, const InvalidBytes &invalid);
+// Offers OK (write the document as UTF-8 instead) or Cancel.
+QString unencodableChars(TextEncoding encoding, const UnencodableChars &chars);
+
+} // namespace DocumentMessages

@@ -1,0 +1,114 @@
+#include "panels/ColorImagePanel.h"
+
+#include "editor/InsertTag.h"
+#include "palette/Palette.h"
+#include "panels/ColorImageTags.h"
+#include "panels/Controls.h"
+#include "panels/Form5.h"
+#include "panels/Form5Host.h"
+#include "panels/Module1.h"
+#include "platform/CommonDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+namespace
+{
+
+// The items of Combo5 and the palette request of each.
+struct BodyColor {
+    const char16_t *item;
+    const ColorRequest &request;
+};
+
+const std::array<BodyColor, 5> kBodyColors{{
+    {u"バックカラ-", Palette::BackgroundColor},
+    {u"標準テキストカラ－", Palette::TextColor},
+    {u"リンクカラ－", Palette::LinkColor},
+    {u"キャッシュ済みリンクカラ－", Palette::VisitedLinkColor},
+    {u"アクティブリンクカラ－", Palette::ActiveLinkColor},
+}};
+
+} // namespace
+
+ColorImagePanel::ColorImagePanel(QGroupBox &frame, Module1 &module, TextBox &Text1,
+                                 CommonDialog &CommonDialog1, Palette &palette, Form5Host &form5)
+    : QObject(&frame), m(module), Text1(Text1), CommonDialog1(CommonDialog1), palette(palette),
+      form5(form5)
+{
+    Command19 = addButton(&frame, QStringLiteral("Command19"), QStringLiteral("B>"), 150, 300);
+    auto *backdrop = addHeading(&frame, QStringLiteral("Label1(0)"), {}, 525, 300, 2340);
+    backdrop->setEnabled(false);
+    Combo5 = addControl<QComboBox>(&frame, QStringLiteral("Combo5"), 600, 300, 2265, 300);
+    for (const BodyColor &color : kBodyColors)
+        Combo5->addItem(QString::fromUtf16(color.item));
+    Command2 = addButton(&frame, QStringLiteral("Command2"), QStringLiteral("B"), 2925, 300);
+    addHeading(&frame, QStringLiteral("Label1(1)"), QStringLiteral("ﾌｫﾝﾄｶﾗ-"), 3300, 300, 1515);
+
+    Command13 = addButton(&frame, QStringLiteral("Command13"), QStringLiteral("B>"), 150, 750);
+    addHeading(&frame, QStringLiteral("Label1(2)"), QStringLiteral("ﾊﾞｯｸﾋﾟｸﾁｬ-"), 525, 750, 2340);
+    Check3 = addControl<QCheckBox>(&frame, QStringLiteral("Check3"), 600, 825, 840, 195);
+    Check3->setText(QStringLiteral("固定"));
+    setBackColor(*Check3, Qt::white);
+    Command14 = addButton(&frame, QStringLiteral("Command14"), QStringLiteral("B"), 2925, 750);
+    addHeading(&frame, QStringLiteral("Label1(3)"), QStringLiteral("ﾋﾟｸﾁｬ-"), 3300, 750, 1515);
+
+    connect(Command19, &QPushButton::clicked, this, &ColorImagePanel::Command19_Click);
+    connect(Command2, &QPushButton::clicked, this, &ColorImagePanel::Command2_Click);
+    connect(Command13, &QPushButton::clicked, this, &ColorImagePanel::Command13_Click);
+    connect(Command14, &QPushButton::clicked, this, &ColorImagePanel::Command14_Click);
+}
+
+void ColorImagePanel::Command19_Click()
+{
+    const int item = Combo5->currentIndex();
+    if (item >= 0 && item < int(kBodyColors.size()))
+        palette.request(kBodyColors[std::size_t(item)].request);
+}
+
+void ColorImagePanel::Command2_Click()
+{
+    palette.request(Palette::FontColor);
+}
+
+void ColorImagePanel::Command13_Click()
+{
+    if (!pickPicture(
+            QStringLiteral("ﾊﾞｯｸﾋﾟｸﾁｬ-の指定"),
+            QStringLiteral("gifﾌｧｲﾙ(*.gif)|*.gif|jpgﾌｧｲﾙ(*.jpg)|*.jpg|BMPﾌｧｲﾙ(*.bmp)|*.bmp|"
+                           "すべてのﾌｧｲﾙ(*.*)|*.*|")))
+        return;
+    InsertTag(Text1, buildBackgroundPictureTag(m.sPickedFile, Check3->isChecked()));
+}
+
+void ColorImagePanel::Command14_Click()
+{
+    m.nRequest = Request::Picture;
+    if (!pickPicture(
+            QStringLiteral("ﾋﾟｸﾁｬ-の指定"),
+            QStringLiteral("gifﾌｧｲﾙ(*.gif)|*.gif|jpgﾌｧｲﾙ(*.jpg)|*.jpg|BMPファイル(*.bmp)|*.bmp|"
+                           "すべてのファイル(*.*)|*.*|")))
+        return;
+    Form5 &dialog = form5.form5();
+    dialog.Check1->hide();
+    dialog.setArrowStep(10);
+    form5.showModal();
+}
+
+// Shows the shared open-file dialog; a cancel ends the caller. The file
+// name and filter entry stay as the previous use of the dialog left them.
+bool ColorImagePanel::pickPicture(const QString &title, const QString &filter)
+{
+    CommonDialog1.DialogTitle = title;
+    CommonDialog1.CancelError = true;
+    CommonDialog1.InitDir = m.sInitDir;
+    CommonDialog1.Filter = filter;
+    if (!CommonDialog1.ShowOpen())
+        return false;
+    m.sPickedFile = CommonDialog1.FileName;
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "editor/TagPair.h"
+
+#include <QStringList>
+#include <optional>
+
+// The buttons of the font panel that insert text.
+enum class FontButton {
+    Block,            // Command8, the element chosen in Combo1
+    BaseFont,         // Command44
+    FontSize,         // Command9
+    FontFace,         // Command18
+    SpecialCharacter, // Command28, the reference chosen in Combo3
+    AlignLeft,        // Command3
+    AlignCenter,      // Command4
+    AlignRight,       // Command5
+    Italic,           // Command6
+    Bold,             // Command7
+    Underline,        // Command12
+    StrikeThrough,    // Command15
+    LineBreak,        // Command10
+};
+
+// What the font panel's controls hold at the moment of a click.
+struct FontSettings {
+    int block = 0;            // Combo1 index, -1 when nothing is chosen
+    int baseFontSize = 1;     // VScroll13
+    int fontSize = 1;         // VScroll1
+    QString face;             // Combo13's text as shown
+    int specialCharacter = 0; // Combo3 index, -1 when nothing is chosen
+};
+
+// The text of one button, or nothing when its list has no chosen item.
+std::optional<TagPair> buildFontTag(FontButton button, const FontSettings &settings,
+                                    const QString &sel);
+
+// The items of Combo1 and of Combo3, in list order.
+QStringList blockItems();
+QStringList specialCharacterItems();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A program to start and the arguments to hand it, without a shell.
+struct ProgramCall {
+    QString program; // empty when the browser path names nothing
+    QStringList arguments;
+
+    bool operator==(const ProgramCall &) const = default;
+};
+
+// The call that opens target in the browser the user gave as browserPath:
+// a path that names an executable file as a whole is the program, spaces
+// and all; anything else is split into words as a shell would split it (no
+// shell runs), the first word naming the program. target is the last
+// argument.
+ProgramCall browserCall(const QString &browserPath, const QString &target);

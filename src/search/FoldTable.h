@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The comparison of the find dialog that treats upper and lower case,
+// katakana and hiragana, and full-width and half-width forms alike. Every
+// UTF-16 code unit folds to exactly one code unit, so a folded text has the
+// length of the original and positions in it are positions in the original.
+namespace FoldTable
+{
+
+// The folded form of one code unit. Surrogates fold to themselves.
+char16_t fold(char16_t unit);
+
+// Writes the folded form of `source` to `destination`, which holds
+// source.size() units.
+void foldInto(QStringView source, char16_t *destination);
+
+QString folded(QStringView text);
+
+} // namespace FoldTable

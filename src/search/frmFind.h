@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class Form1;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+// The modeless find dialog: each click of its search button selects the next
+// occurrence of the search text in the document, without wrapping around.
+class frmFind : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmFind(Form1 &form);
+
+    QLineEdit *Text1 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QCheckBox *Check1 = nullptr;
+    QCheckBox *Check2 = nullptr;
+
+    void Command1_Click();
+    void Command2_Click();
+
+private:
+    void Form_Load();
+
+    Form1 &form_;
+};

@@ -1,0 +1,129 @@
+#include "app/Form1.h"
+#include "app/Form4.h"
+#include "app/Maker.h"
+#include "editor/TextBox.h"
+#include "platform/scripted/ScriptedServices.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QtTest>
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedServices twins;
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { twins = ScriptedServices(); }
+
+    void helpOpensPageAtContents();
+    void helpShowsNothingWhenViewerFails();
+    void homePage_data();
+    void homePage();
+    void aboutShowsProgramAndMaker();
+};
+
+void TestHelp::helpOpensPageAtContents()
+{
+    Form1 form(twins.services());
+    form.action("mniHelp")->trigger();
+
+    QCOMPARE(twins.commonDialog->shows.size(), size_t(1));
+    const auto &show = twins.commonDialog->shows[0];
+    QCOMPARE(show.kind, ScriptedCommonDialog::Kind::Help);
+    QCOMPARE(show.HelpCommand, 3);
+    QCOMPARE(twins.help->shown, QStringList{show.HelpFile});
+    // Run from the build tree, the page is the source tree's.
+    QCOMPARE(QFileInfo(show.HelpFile).fileName(), QString("Kelvara-Help.html"));
+    QFile page(show.HelpFile);
+    QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(show.HelpFile));
+    const QString html = QString::fromUtf8(page.readAll());
+    for (const char *topic : {"文字コード", "改行", "ショートカットキー", "カタカナとひらがな",
+                              "ﾌｫ-ﾑ＆ﾃｰﾌﾞﾙ", "WWWｵﾌﾟｼｮﾝ"})
+        QVERIFY2(html.contains(QString::fromUtf8(topic)), topic);
+}
+
+void TestHelp::helpShowsNothingWhenViewerFails()
+{
+    twins.help->result = false; // no page, or no viewer
+    Form1 form(twins.services());
+    const QString text = form.Text1->wholeText();
+    const bool modified = form.module1().bModified;
+    const QString caption = form.windowTitle();
+
+    form.action("mniHelp")->trigger();
+
+    QVERIFY(twins.messageBox->boxes.empty());
+    QCOMPARE(form.Text1->wholeText(), text);
+    QCOMPARE(form.module1().bModified, modified);
+    QCOMPARE(form.windowTitle(), caption);
+}
+
+void TestHelp::homePage_data()
+{
+    QTest::addColumn<QString>("browser");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no browser") << ""
+                                << "" << QStringList{};
+    QTest::newRow("browser with option")
+        << "/usr/bin/browser --new-window"
+        << "/usr/bin/browser" << QStringList{"--new-window", kMakerHomePage};
+}
+
+void TestHelp::homePage()
+{
+    QFETCH(QString, browser);
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    twins.settings->SaveSetting(settingsAppName(), "Internet", "Browser", browser);
+    Form1 form(twins.services());
+
+    form.action("mnuHomePage")->trigger();
+
+    if (program.isEmpty()) {
+        QVERIFY(twins.processes->starts.empty());
+        QCOMPARE(twins.messageBox->boxes.size(), size_t(1));
+        QCOMPARE(twins.messageBox->boxes[0].text, QString("ブラウザの設定が正しくありません。"));
+        QCOMPARE(twins.messageBox->boxes[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(twins.messageBox->boxes[0].title, QString("Kelvara ver1.0"));
+    } else {
+        QVERIFY(twins.messageBox->boxes.empty());
+        QCOMPARE(twins.processes->starts.size(), size_t(1));
+        QCOMPARE(twins.processes->starts[0].program, program);
+        QCOMPARE(twins.processes->starts[0].arguments, arguments);
+    }
+}
+
+void TestHelp::aboutShowsProgramAndMaker()
+{
+    Form1 form(twins.services());
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto *about = qobject_cast<Form4 *>(QApplication::activeModalWidget());
+        QVERIFY(about);
+        QCOMPARE(about->windowTitle(), QString("About"));
+        QCOMPARE(about->Label1->text(), QString("Kelvara"));
+        QVERIFY(about->Label1->font().bold());
+        QCOMPARE(about->Label4->text(), QString("Version β3"));
+        QCOMPARE(about->Label2->text(), QString("メ－ルアドレス： ") + kMakerEmail);
+        QCOMPARE(about->Label3->text(), QString("ホ－ムペ－ジ：") + kMakerHomePage);
+        QVERIFY(!about->Image1->pixmap().isNull());
+        QVERIFY(about->Command1->isDefault());
+        QCOMPARE(about->Command1->text(), QString("OK"));
+        seen = true;
+        QTest::keyClick(about, Qt::Key_Return);
+    });
+    form.action("mniBarzyon")->trigger();
+
+    QVERIFY(seen);
+    QVERIFY(form.findChildren<Form4 *>().isEmpty()); // unloaded
+}
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"

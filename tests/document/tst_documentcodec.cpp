@@ -1,0 +1,203 @@
+// Document files decode and encode back to the same bytes, keep what they
+// cannot read, and report what an encoding cannot hold.
+#include "document/ByteEscape.h"
+#include "document/DocumentCodec.h"
+
+#include <QFile>
+#include <QTest>
+
+Q_DECLARE_METATYPE(TextEncoding)
+
+namespace
+{
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(KELVARA_FIXTURES "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+QString escapes(QByteArrayView bytes)
+{
+    QString text;
+    for (char b : bytes)
+        text += QChar(ByteEscape::fromByte(uchar(b)));
+    return text;
+}
+
+} // namespace
+
+class TestDocumentCodec : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTripsEveryFixture_data();
+    void roundTripsEveryFixture();
+    void reportsInvalidBytesWithTheirLines_data();
+    void reportsInvalidBytesWithTheirLines();
+    void readsEscapeLookalikesOfCleanFilesAsCharacters();
+    void reportsUnencodableCharacters_data();
+    void reportsUnencodableCharacters();
+    void reportsIllFormedUtf8();
+    void countsBeyondTheReportedFew();
+    void writesAndReadsBackEveryEncoding_data();
+    void writesAndReadsBackEveryEncoding();
+};
+
+void TestDocumentCodec::roundTripsEveryFixture_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<bool>("hasBom");
+    QTest::addColumn<int>("invalidBytes");
+    QTest::addColumn<QString>("excerpt");
+
+    using E = TextEncoding;
+    const auto row = [](const char *file, E encoding, bool bom, int invalid,
+                        const QString &excerpt) {
+        QTest::newRow(file) << QString::fromLatin1(file) << encoding << bom << invalid << excerpt;
+    };
+    row("cp932-crlf.html", E::Cp932, false, 0, u"ページ</title></head>\r\n<body>"_qs);
+    row("cp932-lf.html", E::Cp932, false, 0, u"</body>\n</html>\n"_qs);
+    row("cp932-cr.html", E::Cp932, false, 0, u"<p>ホームページ　ｶﾀｶﾅ ＡＢＣ</p>\r</body>"_qs);
+    row("cp932-mixed.html", E::Cp932, false, 0, u"</p>\n\r</body>\r\n\r\n</html>"_qs);
+    row("utf8.html", E::Utf8, false, 0, u"ＵＴＦ－８　😀 ①ⅰ"_qs);
+    row("utf8-bom.html", E::Utf8, true, 0, u"<html>\r\n<head><title>日本語"_qs);
+    row("utf16le-bom.html", E::Utf16LE, true, 0, u"<html>\r\n<body>ユーティーエフ１６　😀"_qs);
+    row("utf16be-bom.html", E::Utf16BE, true, 0, u"<html>\r\n<body>ユーティーエフ１６　😀"_qs);
+    row("eucjp-meta.html", E::EucJp, false, 0, u"<body>イーユーシー　ｶﾅ 漢字</body>"_qs);
+    row("iso2022jp-meta.html", E::Iso2022Jp, false, 0, u"<body>ジス 漢字 ABC</body>"_qs);
+    row("cp932-invalid.html", E::Cp932, false, 4, u"<p>前\r\n"_qs + escapes("\x81") + " x後");
+    row("utf8-invalid.html", E::Utf8, false, 6, u"<p>"_qs + escapes("\xE3\x81") + "</p>");
+    row("cp932-nec-ibm.html", E::Cp932, false, 0,
+        u"<p>①Ⅰ㍉№㈱\r\nⅰ纊￤涖黑\r\n\uE000\uE757\r\n\u0080\uF8F0\uF8F1\uF8F2\uF8F3\x1A\x1C\x7F</p>"_qs);
+    row("empty.html", E::Cp932, false, 0, QString());
+    row("nul.html", E::Cp932, false, 0, u"<p>前\0後</p>\r\n\0"_qs);
+    row("ends-with-break.html", E::Cp932, false, 0, u"<p>最後の行</p>\r\n"_qs);
+}
+
+void TestDocumentCodec::roundTripsEveryFixture()
+{
+    QFETCH(QString, file);
+    QFETCH(TextEncoding, encoding);
+    QFETCH(bool, hasBom);
+    QFETCH(int, invalidBytes);
+    QFETCH(QString, excerpt);
+
+    const QByteArray bytes = fixture(file);
+    const DecodedDocument decoded = decodeDocument(bytes);
+    QCOMPARE(decoded.format.encoding, encoding);
+    QCOMPARE(decoded.format.hasBom, hasBom);
+    QCOMPARE(decoded.format.keepsInvalidBytes, invalidBytes > 0);
+    QCOMPARE(decoded.invalidBytes.count, invalidBytes);
+    const QString text = QString::fromUtf8(decoded.text);
+    QVERIFY2(text.contains(excerpt), qPrintable(text));
+
+    const EncodedDocument encoded = encodeDocument(decoded.text, decoded.format);
+    QCOMPARE(encoded.unencodable.count, 0);
+    QCOMPARE(encoded.bytes, bytes);
+}
+
+void TestDocumentCodec::reportsInvalidBytesWithTheirLines_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<qsizetype>>("lines");
+
+    QTest::newRow("CP932") << u"cp932-invalid.html"_qs << QList<qsizetype>{2, 3, 3, 4};
+    // E3 81 on line 2; the lone FF at the end; the look-alike U+F741 of
+    // line 3 kept as its three bytes because the file has invalid bytes.
+    QTest::newRow("UTF-8") << u"utf8-invalid.html"_qs << QList<qsizetype>{2, 2, 3, 3, 3};
+}
+
+void TestDocumentCodec::reportsInvalidBytesWithTheirLines()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<qsizetype>, lines);
+
+    QCOMPARE(decodeDocument(fixture(file)).invalidBytes.firstLines, lines);
+}
+
+void TestDocumentCodec::readsEscapeLookalikesOfCleanFilesAsCharacters()
+{
+    const QByteArray bytes = u"<p>\uF741 日本</p>"_qs.toUtf8();
+    const DecodedDocument decoded = decodeDocument(bytes);
+    QCOMPARE(decoded.format, (DocumentFormat{TextEncoding::Utf8, false, false}));
+    QCOMPARE(decoded.text, bytes);
+    QCOMPARE(encodeDocument(decoded.text, decoded.format).bytes, bytes);
+}
+
+void TestDocumentCodec::reportsUnencodableCharacters_data()
+{
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<UnencodableChar>>("unencodable");
+
+    using E = TextEncoding;
+    const QString lines = u"日本\r\nx😀\ny\u2603\rz\u200B\r\n\uF741"_qs;
+    const QList<UnencodableChar> outsideJis{{0x1F600, 2}, {0x2603, 3}, {0x200B, 4}, {0xF741, 5}};
+    QTest::newRow("CP932") << E::Cp932 << lines << outsideJis;
+    QTest::newRow("EUC-JP") << E::EucJp << lines << outsideJis;
+    QTest::newRow("ISO-2022-JP") << E::Iso2022Jp << lines << outsideJis;
+    QTest::newRow("half-width kana in ISO-2022-JP")
+        << E::Iso2022Jp << u"ｶﾅ"_qs << QList<UnencodableChar>{{0xFF76, 1}, {0xFF85, 1}};
+}
+
+void TestDocumentCodec::reportsUnencodableCharacters()
+{
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QString, text);
+    QFETCH(QList<UnencodableChar>, unencodable);
+
+    const EncodedDocument encoded = encodeDocument(text.toUtf8(), {encoding, false, false});
+    QCOMPARE(encoded.unencodable.first, unencodable);
+    QCOMPARE(encoded.unencodable.count, unencodable.size());
+}
+
+void TestDocumentCodec::reportsIllFormedUtf8()
+{
+    const EncodedDocument encoded = encodeDocument(QByteArrayView("a\r\n\xC3"), DocumentFormat{});
+    QCOMPARE(encoded.unencodable.first, (QList<UnencodableChar>{{0xFFFD, 2}}));
+}
+
+void TestDocumentCodec::countsBeyondTheReportedFew()
+{
+    const EncodedDocument encoded =
+        encodeDocument(QString(40, QChar(0x2603)).toUtf8(), DocumentFormat{});
+    QCOMPARE(encoded.unencodable.count, 40);
+    QCOMPARE(encoded.unencodable.first.size(), kReportedIssues);
+}
+
+void TestDocumentCodec::writesAndReadsBackEveryEncoding_data()
+{
+    QTest::addColumn<DocumentFormat>("format");
+    QTest::addColumn<QString>("head");
+
+    using E = TextEncoding;
+    QTest::newRow("CP932") << DocumentFormat{E::Cp932} << QString();
+    QTest::newRow("UTF-8") << DocumentFormat{E::Utf8} << QString();
+    QTest::newRow("UTF-8 BOM") << DocumentFormat{E::Utf8, true} << QString();
+    QTest::newRow("UTF-16 LE") << DocumentFormat{E::Utf16LE, true} << QString();
+    QTest::newRow("UTF-16 BE") << DocumentFormat{E::Utf16BE, true} << QString();
+    QTest::newRow("EUC-JP") << DocumentFormat{E::EucJp} << u"<meta charset=EUC-JP>"_qs;
+    QTest::newRow("ISO-2022-JP") << DocumentFormat{E::Iso2022Jp}
+                                 << u"<meta charset=ISO-2022-JP>"_qs;
+}
+
+void TestDocumentCodec::writesAndReadsBackEveryEncoding()
+{
+    QFETCH(DocumentFormat, format);
+    QFETCH(QString, head);
+
+    const QString text = head + u"\r\n漢字とかな\0カナ\nABC\r①\r\n"_qs;
+    const EncodedDocument encoded = encodeDocument(text.toUtf8(), format);
+    QVERIFY(encoded.unencodable.isEmpty());
+    const DecodedDocument decoded = decodeDocument(encoded.bytes);
+    QCOMPARE(decoded.format, format);
+    QCOMPARE(QString::fromUtf8(decoded.text), text);
+}
+
+QTEST_APPLESS_MAIN(TestDocumentCodec)
+#include "tst_documentcodec.moc"
