@@ -134,12 +134,6 @@ void TextBox::setWholeUtf8(QByteArrayView utf8)
     SendScintilla(SCI_GOTOPOS, 0L);
 }
 
-QByteArrayView TextBox::wholeUtf8() const
-{
-    const long bytes = SendScintilla(SCI_GETLENGTH);
-    return {reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER)), bytes};
-}
-
 void TextBox::replaceWholeText(const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();

@@ -72,7 +72,6 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
-    QByteArrayView wholeUtf8() const;
     void replaceBytes(long start, long end, const QString &text);
     void replaceTarget(long start, long end, std::string_view text);
     void setLineIndexKept(bool kept);
