@@ -3,6 +3,8 @@
 #include "BenchDocument.h"
 #include "editor/LetterConversion.h"
 
+#include <QList>
+#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <string>
@@ -45,6 +47,30 @@ void BM_ConvertLetters(benchmark::State &state, LetterConversion conversion)
     }
 }
 
+// The same over the UTF-8 that the text box stores, in the pieces of about
+// a megabyte, ending at a line break, that the menu commands hand over.
+void BM_ConvertLettersUtf8(benchmark::State &state, LetterConversion conversion)
+{
+    static const QByteArray utf8 = twentyMegabytes().toUtf8();
+    static const QList<QByteArrayView> pieces = [] {
+        QList<QByteArrayView> list;
+        for (qsizetype start = 0; start < utf8.size();) {
+            qsizetype end = std::min(start + (1 << 20), utf8.size());
+            while (end < utf8.size() && utf8[end - 1] != '\n')
+                ++end;
+            list << QByteArrayView(utf8).sliced(start, end - start);
+            start = end;
+        }
+        return list;
+    }();
+    for (auto _ : state) {
+        for (QByteArrayView piece : pieces) {
+            QByteArray converted = convertLettersUtf8(piece, conversion);
+            benchmark::DoNotOptimize(converted.data());
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_PlainTableCopy)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -57,11 +83,16 @@ const bool conversionsRegistered = [] {
         {"Hiragana", LetterConversion::Hiragana},   {"Katakana", LetterConversion::Katakana},
         {"HalfWidth", LetterConversion::HalfWidth}, {"FullWidth", LetterConversion::FullWidth},
     };
-    for (const auto &[name, conversion] : conversions)
+    for (const auto &[name, conversion] : conversions) {
         benchmark::RegisterBenchmark((std::string("BM_ConvertLetters/") + name).c_str(),
                                      BM_ConvertLetters, conversion)
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(5);
+        benchmark::RegisterBenchmark((std::string("BM_ConvertLettersUtf8/") + name).c_str(),
+                                     BM_ConvertLettersUtf8, conversion)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5);
+    }
     return true;
 }();
 } // namespace

@@ -282,11 +282,6 @@ QString toHalfWidth(const QString &text)
 // encoding the whole document. Every character of the BMP goes through the
 // same tables; four-byte sequences and stray bytes are copied as they are.
 
-qsizetype utf8Length(char16_t unit)
-{
-    return unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
-}
-
 char *encodeUtf8(char16_t unit, char *out)
 {
     if (unit < 0x80) {
@@ -302,38 +297,11 @@ char *encodeUtf8(char16_t unit, char *out)
     return out;
 }
 
-// Measures the result without writing it, so that it is allocated once at
-// its exact size.
-class Utf8Counter
-{
-public:
-    char16_t last() const { return last_; }
-    void put(char16_t unit)
-    {
-        bytes_ += utf8Length(unit);
-        last_ = unit;
-    }
-    void replaceLast(char16_t unit)
-    {
-        bytes_ += utf8Length(unit) - utf8Length(last_);
-        last_ = unit;
-    }
-    void copy(char)
-    {
-        ++bytes_;
-        last_ = 0;
-    }
-    qsizetype bytes() const { return bytes_; }
-
-private:
-    qsizetype bytes_ = 0;
-    char16_t last_ = 0;
-};
-
 class Utf8Writer
 {
 public:
     explicit Utf8Writer(char *out) : out_(out) {}
+    char *end() const { return out_; }
     // The character written last, 0 after a copied byte.
     char16_t last() const { return last_; }
     void put(char16_t unit)
@@ -364,70 +332,65 @@ bool isContinuation(unsigned char byte)
     return (byte & 0xC0) == 0x80;
 }
 
-// Hands each BMP character of `utf8` to `convert(unit, sink)` and copies
-// everything else to the sink.
-template <typename Sink, typename Convert>
-void walkUtf8(QByteArrayView utf8, Sink &sink, const Convert &convert)
+// Hands each BMP character of `utf8` to `convert(unit, writer)` and copies
+// everything else. A character of one to three bytes becomes at most
+// `maxUnits` units of at most three bytes each, which bounds the result.
+template <typename Convert>
+QByteArray mapUtf8(QByteArrayView utf8, int maxUnits, const Convert &convert)
 {
+    QByteArray result(utf8.size() * 3 * maxUnits, Qt::Uninitialized);
+    Utf8Writer writer(result.data());
     const auto *in = reinterpret_cast<const unsigned char *>(utf8.data());
     const auto *end = in + utf8.size();
     while (in < end) {
         const unsigned char lead = in[0];
         if (lead < 0x80) {
-            convert(char16_t(lead), sink);
+            convert(char16_t(lead), writer);
             in += 1;
         } else if (lead >= 0xC2 && lead < 0xE0 && end - in >= 2 && isContinuation(in[1])) {
-            convert(char16_t((lead & 0x1F) << 6 | (in[1] & 0x3F)), sink);
+            convert(char16_t((lead & 0x1F) << 6 | (in[1] & 0x3F)), writer);
             in += 2;
         } else if ((lead & 0xF0) == 0xE0 && end - in >= 3 && isContinuation(in[1]) &&
                    isContinuation(in[2]) && (lead > 0xE0 || in[1] >= 0xA0)) {
-            convert(char16_t((lead & 0x0F) << 12 | (in[1] & 0x3F) << 6 | (in[2] & 0x3F)), sink);
+            convert(char16_t((lead & 0x0F) << 12 | (in[1] & 0x3F) << 6 | (in[2] & 0x3F)), writer);
             in += 3;
         } else {
-            sink.copy(char(*in++));
+            writer.copy(char(*in++));
         }
     }
-}
-
-template <typename Convert> QByteArray mapUtf8(QByteArrayView utf8, const Convert &convert)
-{
-    Utf8Counter counter;
-    walkUtf8(utf8, counter, convert);
-    QByteArray result(counter.bytes(), Qt::Uninitialized);
-    Utf8Writer writer(result.data());
-    walkUtf8(utf8, writer, convert);
+    result.truncate(writer.end() - result.data());
     return result;
 }
 
 QByteArray mapUnitsUtf8(QByteArrayView utf8, const UnitTable &table)
 {
-    return mapUtf8(utf8, [&table](char16_t unit, auto &sink) { sink.put(table[unit]); });
+    return mapUtf8(utf8, 1, [&table](char16_t unit, Utf8Writer &out) { out.put(table[unit]); });
 }
 
 QByteArray toFullWidthUtf8(QByteArrayView utf8)
 {
     const UnitTable &table = fullWidthTable();
     const Compositions &composed = compositions();
-    return mapUtf8(utf8, [&](char16_t unit, auto &sink) {
+    return mapUtf8(utf8, 1, [&](char16_t unit, Utf8Writer &out) {
         const char16_t wide = table[unit];
         if (isSoundMark(wide)) {
-            if (const char16_t letter = composed.compose(sink.last(), wide)) {
-                sink.replaceLast(letter);
+            if (const char16_t letter = composed.compose(out.last(), wide)) {
+                out.replaceLast(letter);
                 return;
             }
         }
-        sink.put(wide);
+        out.put(wide);
     });
 }
 
 QByteArray toHalfWidthUtf8(QByteArrayView utf8)
 {
     const SplitTable &table = halfWidthTable();
-    return mapUtf8(utf8, [&table](char16_t unit, auto &sink) {
+    return mapUtf8(utf8, 2, [&table](char16_t unit, Utf8Writer &out) {
         const char32_t units = table[unit];
-        sink.put(char16_t(units));
+        out.put(char16_t(units));
         if (units > 0xFFFF)
-            sink.put(char16_t(units >> 16));
+            out.put(char16_t(units >> 16));
     });
 }
 

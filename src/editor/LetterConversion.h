@@ -21,5 +21,7 @@ QString convertLetters(const QString &text, LetterConversion conversion);
 
 // The same conversion over UTF-8 text: the result equals converting the
 // decoded text and encoding it again. Bytes that are not a character of the
-// BMP (four-byte sequences, stray bytes) are copied unchanged.
+// BMP (four-byte sequences, stray bytes) are copied unchanged. The result is
+// allocated for the largest possible growth (three to six times the input),
+// so this suits pieces of a document, as the text box hands them over.
 QByteArray convertLettersUtf8(QByteArrayView utf8, LetterConversion conversion);

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QtTest>
