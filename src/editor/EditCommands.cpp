@@ -1,6 +1,11 @@
 #include "editor/EditCommands.h"
 
 #include "app/Form1.h"
+#include "editor/DateTimeText.h"
+#include "editor/InsertTag.h"
+#include "editor/LetterConversion.h"
+#include "editor/TextBox.h"
+#include "platform/Clock.h"
 
 EditCommands::EditCommands(Form1 &form) : QObject(&form), form_(form)
 {
@@ -19,16 +24,94 @@ EditCommands::EditCommands(Form1 &form) : QObject(&form), form_(form)
     form.connectItem("mnuHenkanZen", this, &EditCommands::mnuHenkanZen_Click);
 }
 
-void EditCommands::mniUndo_Click() {}
-void EditCommands::mniCut_Click() {}
-void EditCommands::mniCopy_Click() {}
-void EditCommands::mniPest_Click() {}
-void EditCommands::mniElase_Click() {}
-void EditCommands::mniAll_Click() {}
-void EditCommands::mniNow_Click() {}
-void EditCommands::mnuHenkanKomozi_Click() {}
-void EditCommands::mnuHenkanOomozi_Click() {}
-void EditCommands::mnuHenkanHira_Click() {}
-void EditCommands::mnuHenkanKana_Click() {}
-void EditCommands::mnuHenkanHan_Click() {}
-void EditCommands::mnuHenkanZen_Click() {}
+TextBox &EditCommands::Text1() const
+{
+    return *form_.Text1;
+}
+
+void EditCommands::mniUndo_Click()
+{
+    Text1().undo();
+    Text1().setFocus(Qt::OtherFocusReason);
+}
+
+// Cut, copy and delete act on the selection only: with nothing selected the
+// document and the clipboard stay as they are.
+void EditCommands::mniCut_Click()
+{
+    if (Text1().hasSelectedText())
+        Text1().cut();
+    Text1().setFocus(Qt::OtherFocusReason);
+}
+
+void EditCommands::mniCopy_Click()
+{
+    if (Text1().hasSelectedText())
+        Text1().copy();
+    Text1().setFocus(Qt::OtherFocusReason);
+}
+
+void EditCommands::mniPest_Click()
+{
+    Text1().paste();
+    Text1().setFocus(Qt::OtherFocusReason);
+}
+
+void EditCommands::mniElase_Click()
+{
+    if (Text1().hasSelectedText())
+        Text1().removeSelectedText();
+    Text1().setFocus(Qt::OtherFocusReason);
+}
+
+void EditCommands::mniAll_Click()
+{
+    Text1().selectAll();
+}
+
+void EditCommands::mniNow_Click()
+{
+    const QString now = generalDateTime(form_.services().clock->now());
+    InsertTag(Text1(), now, now, 0);
+}
+
+void EditCommands::mnuHenkanKomozi_Click()
+{
+    convertWholeText(LetterConversion::LowerCase);
+}
+
+void EditCommands::mnuHenkanOomozi_Click()
+{
+    convertWholeText(LetterConversion::UpperCase);
+}
+
+void EditCommands::mnuHenkanHira_Click()
+{
+    convertWholeText(LetterConversion::Hiragana);
+}
+
+void EditCommands::mnuHenkanKana_Click()
+{
+    convertWholeText(LetterConversion::Katakana);
+}
+
+void EditCommands::mnuHenkanHan_Click()
+{
+    convertWholeText(LetterConversion::HalfWidth);
+}
+
+void EditCommands::mnuHenkanZen_Click()
+{
+    convertWholeText(LetterConversion::FullWidth);
+}
+
+// The whole text is put back as one undo step, which marks the document only
+// when something changed; the caret goes to the start either way. The
+// conversions join characters only within a line (a voiced letter with its
+// mark), so the text box may hand the text over line-aligned pieces.
+void EditCommands::convertWholeText(LetterConversion conversion)
+{
+    Text1().convertWholeText(
+        [conversion](QByteArrayView piece) { return convertLettersUtf8(piece, conversion); });
+    Text1().setCaret(0);
+}

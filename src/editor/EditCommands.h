@@ -2,7 +2,10 @@
 
 #include <QObject>
 
+enum class LetterConversion;
+
 class Form1;
+class TextBox;
 
 // The Edit menu's editing commands, date and time, and the letter conversions.
 class EditCommands : public QObject
@@ -26,5 +29,8 @@ public:
     void mnuHenkanZen_Click();
 
 private:
+    TextBox &Text1() const;
+    void convertWholeText(LetterConversion conversion);
+
     Form1 &form_;
 };

@@ -11,6 +11,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <optional>
+
 namespace
 {
 
@@ -20,6 +23,39 @@ QFont documentFont()
     if (QFontDatabase::families().contains(cjkMono))
         return QFont(cjkMono, 11);
     return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+}
+
+// Above this many bytes, a whole-text replacement rebuilds the line index
+// once instead of keeping it up to date.
+constexpr std::size_t kLargeChange = 1 << 20;
+
+// Where two texts differ: all but the common start and end. Both ends fall
+// between whole characters, as a UTF-8 continuation byte never starts the
+// changed part. Nothing when the texts are the same.
+struct ChangedPart {
+    std::size_t prefix;
+    std::size_t suffix;
+};
+
+std::optional<ChangedPart> changedPart(std::string_view before, std::string_view after)
+{
+    const auto isContinuation = [](std::string_view bytes, std::size_t at) {
+        return at < bytes.size() && (bytes[at] & 0xC0) == 0x80;
+    };
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t prefix =
+        std::mismatch(before.begin(), before.begin() + shorter, after.begin()).first -
+        before.begin();
+    if (prefix == before.size() && prefix == after.size())
+        return std::nullopt;
+    while (prefix > 0 && (isContinuation(before, prefix) || isContinuation(after, prefix)))
+        --prefix;
+    std::size_t suffix =
+        std::mismatch(before.rbegin(), before.rbegin() + (shorter - prefix), after.rbegin()).first -
+        before.rbegin();
+    while (suffix > 0 && isContinuation(before, before.size() - suffix))
+        --suffix;
+    return ChangedPart{prefix, suffix};
 }
 
 } // namespace
@@ -100,32 +136,93 @@ void TextBox::setWholeUtf8(QByteArrayView utf8)
 
 void TextBox::replaceWholeText(const QString &text)
 {
-    const QString old = wholeText();
-    // Only the part between the common start and end changes, which keeps
-    // the undo record and the repaint small.
-    qsizetype prefix = 0;
-    const qsizetype shorter = std::min(old.size(), text.size());
-    while (prefix < shorter && old[prefix] == text[prefix])
-        ++prefix;
-    if (prefix == old.size() && prefix == text.size())
+    const QByteArray utf8 = text.toUtf8();
+    const QByteArrayView stored = wholeUtf8();
+    const std::string_view before(stored.data(), stored.size());
+    const std::string_view after(utf8.constData(), utf8.size());
+    const std::optional<ChangedPart> part = changedPart(before, after);
+    if (!part)
         return;
-    if (prefix > 0 && old[prefix - 1].isHighSurrogate())
-        --prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix &&
-           old[old.size() - 1 - suffix] == text[text.size() - 1 - suffix])
-        ++suffix;
-    if (suffix > 0 && old[old.size() - suffix].isLowSurrogate())
-        --suffix;
-
-    const QByteArray middle = text.mid(prefix, text.size() - prefix - suffix).toUtf8();
-    const long start = bytePosition(int(prefix));
-    const long end = bytePosition(int(old.size() - suffix));
+    const bool large =
+        std::max(before.size(), after.size()) - part->prefix - part->suffix > kLargeChange;
+    if (large)
+        setLineIndexKept(false);
     SendScintilla(SCI_BEGINUNDOACTION);
-    SendScintilla(SCI_SETTARGETRANGE, start, end);
-    SendScintilla(SCI_REPLACETARGET, middle.size(), middle.constData());
+    replaceTarget(long(part->prefix), long(before.size() - part->suffix),
+                  after.substr(part->prefix, after.size() - part->prefix - part->suffix));
     SendScintilla(SCI_ENDUNDOACTION);
+    if (large)
+        setLineIndexKept(true);
     SendScintilla(SCI_GOTOPOS, 0L);
+}
+
+void TextBox::convertWholeText(const std::function<QByteArray(QByteArrayView)> &convert)
+{
+    // Pieces of about this size keep every buffer small; the document's own
+    // buffer is grown ahead of them by the growth seen so far.
+    constexpr long kPiece = 1 << 20;
+    const long oldLength = SendScintilla(SCI_GETLENGTH);
+    long reserved = oldLength;
+    bool changed = false;
+    bool indexReleased = false;
+    long position = 0;
+    for (long done = 0; done < oldLength;) {
+        const long rest = oldLength - done;
+        // After the first replacement Scintilla's gap lies before
+        // `position`, so this moves no text.
+        const auto *text =
+            reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, position, rest));
+        long length = std::min(kPiece, rest);
+        while (length < rest && text[length - 1] != '\n' && text[length - 1] != '\r')
+            ++length;
+        const QByteArray converted = convert({text, length});
+        const std::string_view before(text, length);
+        const std::string_view after(converted.constData(), converted.size());
+        if (const std::optional<ChangedPart> part = changedPart(before, after)) {
+            if (!changed) {
+                SendScintilla(SCI_BEGINUNDOACTION);
+                changed = true;
+            }
+            if (!indexReleased && std::size_t(oldLength) > kLargeChange) {
+                setLineIndexKept(false);
+                indexReleased = true;
+            }
+            const long newLength = SendScintilla(SCI_GETLENGTH) + long(after.size()) - length;
+            if (newLength > reserved) {
+                // Room for the rest to grow at this piece's rate, and at
+                // least half as much again, so that the buffer is copied
+                // only a few times.
+                const long growth = (rest - length) * (long(after.size()) - length) / length;
+                reserved = std::max(newLength + growth + kPiece, reserved / 2 * 3);
+                SendScintilla(SCI_ALLOCATE, reserved); // moves the text: `before` is stale
+            }
+            replaceTarget(position + long(part->prefix), position + length - long(part->suffix),
+                          after.substr(part->prefix, after.size() - part->prefix - part->suffix));
+        }
+        position += long(after.size());
+        done += length;
+    }
+    if (!changed)
+        return;
+    SendScintilla(SCI_ENDUNDOACTION);
+    if (indexReleased)
+        setLineIndexKept(true);
+    SendScintilla(SCI_GOTOPOS, 0L);
+}
+
+void TextBox::replaceTarget(long start, long end, std::string_view text)
+{
+    SendScintilla(SCI_SETTARGETRANGE, start, end);
+    SendScintilla(SCI_REPLACETARGET, long(text.size()), text.data());
+}
+
+// Scintilla keeps its UTF-16 line index up to date line by line as text goes
+// in; for a large change, building it afresh afterwards is several times
+// faster.
+void TextBox::setLineIndexKept(bool kept)
+{
+    SendScintilla(kept ? SCI_ALLOCATELINECHARACTERINDEX : SCI_RELEASELINECHARACTERINDEX,
+                  SC_LINECHARACTERINDEX_UTF16);
 }
 
 // ---- positions -------------------------------------------------------------

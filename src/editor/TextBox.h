@@ -2,6 +2,9 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <functional>
+#include <string_view>
+
 // The document text box. Positions and lengths are UTF-16 code units of the
 // stored text, CR and LF counting one each (so CR LF counts two). The bytes
 // are kept exactly: line ends, U+0000 and characters outside the BMP
@@ -26,6 +29,12 @@ public:
     // Replaces the whole text as one undo step (conversions, Replace All);
     // the caret ends at the start. Does nothing when the text is unchanged.
     void replaceWholeText(const QString &text);
+    // Replaces the whole text by what `convert` makes of it, in the same
+    // way. `convert` is handed the stored UTF-8 in pieces that end after a
+    // line break (CR or LF) or at the end of the text, so that a large
+    // document needs no second copy; it must not join characters across a
+    // line break.
+    void convertWholeText(const std::function<QByteArray(QByteArrayView)> &convert);
 
     int selStart() const;
     int selLength() const;
@@ -64,5 +73,7 @@ protected:
 
 private:
     void replaceBytes(long start, long end, const QString &text);
+    void replaceTarget(long start, long end, std::string_view text);
+    void setLineIndexKept(bool kept);
     void onModified(int modificationType, int position, int length);
 };
