@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -98,30 +97,5 @@ void BM_WindowToFirstPaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_WindowToFirstPaint)->Unit(benchmark::kMillisecond);
-
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
-// Resident memory that a loaded 20 MB document adds, per byte of its text.
-void BM_ResidentMemory20MB(benchmark::State &state)
-{
-    const qsizetype bytes = document20().toUtf8().size();
-    for (auto _ : state) {
-        const long before = residentKilobytes();
-        auto box = std::make_unique<TextBox>();
-        box->setWholeText(document20());
-        const long after = residentKilobytes();
-        state.counters["rss_per_doc_byte"] = double(after - before) * 1024.0 / double(bytes);
-    }
-}
-BENCHMARK(BM_ResidentMemory20MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
