@@ -43,10 +43,6 @@ void BM_InsertTagMiddle20MB(benchmark::State &state)
     auto lineStart = [&](long line) {
         return box.position(int(box.SendScintilla(TextBox::SCI_POSITIONFROMLINE, line)));
     };
-    // The first edit after a load costs the editor a one-time setup; the
-    // figure wanted is the steady state.
-    box.setCaret(lineStart(middleLine));
-    InsertTag(box, pair);
     long line = middleLine;
     for (auto _ : state) {
         state.PauseTiming();
@@ -65,7 +61,6 @@ void typeAndPaint(benchmark::State &state, bool atEnd)
     box.show();
     box.setWholeText(document20());
     box.setCaret(atEnd ? box.textLength() : 0);
-    box.replaceSelection(QStringLiteral("a"));
     QApplication::processEvents();
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));

@@ -127,6 +127,9 @@ void TextBox::setWholeUtf8(QByteArrayView utf8)
 {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
+    // Room to grow: without it the buffer holds the text exactly, and an
+    // early edit has the editor copy the whole document into a new one.
+    SendScintilla(SCI_ALLOCATE, long(utf8.size() + utf8.size() / 8 + (1 << 16)));
     SendScintilla(SCI_ADDTEXT, utf8.size(), utf8.constData());
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
