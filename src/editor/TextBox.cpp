@@ -83,6 +83,7 @@ TextBox::TextBox(QWidget *parent) : QsciScintilla(parent)
     // tracking needs, and leave out the per-edit work that QScintilla's own
     // handlers of the later notifications do.
     SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    connect(this, &QsciScintilla::cursorPositionChanged, this, [this] { notifyCaretMoved(*this); });
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
                 onModified(type, position, length);

@@ -1,5 +1,6 @@
 #include "editor/TextBox.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void loadingForgetsUndoHistory();
     void inputMethodCountsCharactersOfTheLine();
     void inputMethodCommitReplacesItsRange();
+    void accessibleTextCountsCharacters();
 
 private:
     DroppableBox box;
@@ -202,6 +204,36 @@ void TestTextBox::inputMethodCommitReplacesItsRange()
     QApplication::sendEvent(&box, &event);
     QCOMPARE(box.wholeText(), QStringLiteral("日本語"));
     QCOMPARE(box.caret(), 3);
+}
+
+void TestTextBox::accessibleTextCountsCharacters()
+{
+    box.setWholeText(QStringLiteral("一行目\r\n日本語 テキスト\r\n") +
+                     QString::fromUcs4(U"\U0001F600") + QStringLiteral("末"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&box);
+    QVERIFY(accessible);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), box.textLength());
+    QCOMPARE(text->text(5, 8), QStringLiteral("日本語"));
+
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(6, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("日本語 テキスト\r\n"));
+    QCOMPARE(start, 5);
+    QCOMPARE(text->textAtOffset(10, QAccessible::WordBoundary, &start, &end),
+             QStringLiteral("テキスト"));
+    QCOMPARE(start, 9);
+    QCOMPARE(text->textAfterOffset(6, QAccessible::LineBoundary, &start, &end),
+             QString::fromUcs4(U"\U0001F600") + QStringLiteral("末"));
+
+    text->setSelection(0, 5, 8);
+    QCOMPARE(box.selText(), QStringLiteral("日本語"));
+    QCOMPARE(text->selectionCount(), 1);
+    accessible->editableTextInterface()->replaceText(5, 8, QStringLiteral("英"));
+    QCOMPARE(box.wholeText().mid(5, 2), QStringLiteral("英 "));
+    QCOMPARE(text->cursorPosition(), 6);
 }
 
 QTEST_MAIN(TestTextBox)
