@@ -5,7 +5,7 @@
 
 #include "app/Form1.h"
 #include "editor/TextBox.h"
-#include "platform/MessageBox.h"
+#include "platform/scripted/ScriptedServices.h"
 #include "search/Form7.h"
 #include "search/SearchCommands.h"
 #include "search/SearchEngine.h"
@@ -86,21 +86,12 @@ void BM_ReplaceAllEngine(benchmark::State &state)
     state.counters["replacements"] = double(count);
 }
 
-class SilentMessageBox : public MessageBoxService
-{
-public:
-    MsgAnswer show(const QString &, MsgIcon, MsgButtons, const QString &) override
-    {
-        return MsgAnswer::OK;
-    }
-};
-
 // The whole command as a click of "全て置換(&A)" runs it, the document
 // changed in the text box as one undo step: about 127,000 occurrences of
 // "<t" (argument 0), or every "<", about 1,100,000 (argument 1).
 void BM_ReplaceAllCommand(benchmark::State &state)
 {
-    Form1 form(Services{.messageBox = std::make_shared<SilentMessageBox>()});
+    Form1 form(ScriptedServices().services());
     form.Text1->setWholeText(markedDocument());
     form.action(QStringLiteral("mniTikan"))->trigger();
     Form7 &dialog = *form.search->replaceDialog();
