@@ -7,10 +7,12 @@
 #include "editor/TextBox.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "search/Form7.h"
+#include "search/frmFind.h"
 #include "search/SearchCommands.h"
 #include "search/SearchEngine.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
@@ -73,6 +75,25 @@ void BM_FindFolded(benchmark::State &state)
     });
 }
 
+// A click of "次を検索" with "先頭から検索" checked, as the user makes it:
+// exact (argument 0) or folded (argument 1), the long mark.
+void BM_FindCommand(benchmark::State &state)
+{
+    Form1 form(ScriptedServices().services());
+    form.Text1->setWholeText(markedDocument());
+    form.action(QStringLiteral("mniFind"))->trigger();
+    frmFind &dialog = *form.search->findDialog();
+    dialog.Text1->setText(kLongMark);
+    dialog.Check1->setChecked(state.range(0) == 0);
+    const int expected = int(markedDocument().indexOf(kLongMark));
+    for (auto _ : state) {
+        dialog.Check2->setChecked(true);
+        dialog.Command1->click();
+        if (form.Text1->selStart() != expected)
+            state.SkipWithError("wrong position");
+    }
+}
+
 // The engine alone on the whole text, as a QString.
 void BM_ReplaceAllEngine(benchmark::State &state)
 {
@@ -125,6 +146,7 @@ void findArguments(benchmark::internal::Benchmark *benchmark)
 BENCHMARK(BM_FindIndexOfBaseline)->Apply(findArguments);
 BENCHMARK(BM_FindExact)->Apply(findArguments);
 BENCHMARK(BM_FindFolded)->Apply(findArguments);
+BENCHMARK(BM_FindCommand)->Apply(findArguments);
 BENCHMARK(BM_ReplaceAllCommand)
     ->Arg(0)
     ->Arg(1)

@@ -4,6 +4,7 @@
 #include "app/Twips.h"
 #include "editor/TextBox.h"
 #include "platform/MessageBox.h"
+#include "search/DocumentSearch.h"
 #include "search/ReplaceAllInDocument.h"
 #include "search/SearchDialogWindow.h"
 #include "search/SearchEngine.h"
@@ -93,7 +94,7 @@ void Form7::Command1_Click()
     } else {
         start = document.selStart();
     }
-    const qsizetype found = SearchEngine::find(document.wholeText(), search, start);
+    const qsizetype found = findInDocument(document, search, start);
     bFound = found >= 0;
     if (bFound)
         document.setSelection(int(found), int(search.size()));

@@ -4,6 +4,7 @@
 #include "app/Twips.h"
 #include "editor/TextBox.h"
 #include "platform/MessageBox.h"
+#include "search/DocumentSearch.h"
 #include "search/SearchDialogWindow.h"
 #include "search/SearchEngine.h"
 #include "search/SearchField.h"
@@ -81,7 +82,7 @@ void frmFind::Command1_Click()
         Check2->isChecked() ? 0 : qsizetype(document.selStart()) + document.selLength();
     const auto comparison =
         Check1->isChecked() ? SearchEngine::Comparison::Exact : SearchEngine::Comparison::Folded;
-    const qsizetype found = SearchEngine::find(document.wholeText(), pattern, start, comparison);
+    const qsizetype found = findInDocument(document, pattern, start, comparison);
     if (found < 0) {
         messages.show(QStringLiteral("文書の検索が終わりました。"), MsgIcon::Information,
                       MsgButtons::OK, QStringLiteral("検索"));
