@@ -27,6 +27,17 @@ bool eightAsciiBytes(const uchar *p)
     return (word & 0x8080808080808080u) == 0;
 }
 
+// ASCII is the same in both encodings: copies eight such bytes at once.
+bool copyAsciiWord(const uchar *&p, const uchar *end, uchar *&out)
+{
+    if (end - p < 8 || !eightAsciiBytes(p))
+        return false;
+    std::memcpy(out, p, 8);
+    p += 8;
+    out += 8;
+    return true;
+}
+
 uchar *writeUtf8(uchar *out, char16_t c)
 {
     if (c < 0x80) {
@@ -56,12 +67,8 @@ QByteArray Cp932Codec::decode(QByteArrayView bytes, qsizetype &invalidBytes)
     const uchar *const end = p + bytes.size();
     qsizetype invalid = 0;
     while (p < end) {
-        if (end - p >= 8 && eightAsciiBytes(p)) {
-            std::memcpy(out, p, 8);
-            p += 8;
-            out += 8;
+        if (copyAsciiWord(p, end, out))
             continue;
-        }
         const uchar lead = *p;
         const char16_t single = tables.single[lead];
         if (single != Cp932Tables::kLeadByte) {
@@ -105,12 +112,8 @@ std::optional<QByteArray> Cp932Codec::encode(QByteArrayView utf8, bool writeEsca
     const uchar *p = reinterpret_cast<const uchar *>(utf8.data());
     const uchar *const end = p + utf8.size();
     while (p < end) {
-        if (end - p >= 8 && eightAsciiBytes(p)) {
-            std::memcpy(out, p, 8);
-            p += 8;
-            out += 8;
+        if (copyAsciiWord(p, end, out))
             continue;
-        }
         const uchar lead = *p;
         char16_t c;
         if (lead < 0x80) {
