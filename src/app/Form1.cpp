@@ -13,6 +13,7 @@
 #include "panels/FontPanel.h"
 #include "panels/Form5Host.h"
 #include "panels/SpinScrollBar.h"
+#include "panels/StyleSheetPanel.h"
 #include "platform/FontList.h"
 #include "preview/PreviewCommands.h"
 #include "search/SearchCommands.h"
@@ -56,6 +57,8 @@ Form1::Form1(Services services, QWidget *parent)
     colorImagePanel = new ColorImagePanel(*Frame1[0], module1_, *Text1, *services_.commonDialog,
                                           *palette, *form5);
     fontPanel = new FontPanel(*Frame1[1], *Text1, *palette);
+    styleSheetPanel =
+        new StyleSheetPanel(*Frame1[9], module1_, *Text1, *services_.commonDialog, *palette);
 
     connect(Text1, &TextBox::contentChanged, this, &Form1::Text1_Change);
 
@@ -88,6 +91,7 @@ void Form1::Form_Load()
                              "\r\n\r\n</body>\r\n</html>");
     documents->mniNew_Click();
     module1_.bModified = false;
+    styleSheetPanel->showFontSize();
 
     Picture1->setVisible(true);
     for (QWidget *page : {Picture2, Picture9, Picture18, picNN})
@@ -96,9 +100,12 @@ void Form1::Form_Load()
     fontPanel->Combo1->setCurrentIndex(0);
     fontPanel->Combo3->setCurrentIndex(0);
     colorImagePanel->Combo5->setCurrentIndex(0);
+    styleSheetPanel->selectFirstItems();
 
     fontPanel->Label8->setText(QString::number(fontPanel->VScroll1->value()));
     fontPanel->Label80->setText(QString::number(fontPanel->VScroll13->value()));
+    styleSheetPanel->clearColors();
+    styleSheetPanel->selectNew();
 
     preview->loadForm3();
     action(QStringLiteral("mniT"))->setChecked(true);
@@ -106,7 +113,9 @@ void Form1::Form_Load()
     module1_.ColorHistory.fill(255);
 
     fillFontNames(*fontPanel->Combo13, services_.fonts->screenFonts());
+    fillFontNames(*styleSheetPanel->Label76, services_.fonts->screenFonts());
     selectItem19(*fontPanel->Combo13);
+    selectItem19(*styleSheetPanel->Label76);
 }
 
 std::array<QWidget *, 5> Form1::pages() const
