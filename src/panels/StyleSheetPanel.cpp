@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <array>
+#include <tuple>
 
 namespace
 {
@@ -55,11 +56,17 @@ QLabel *addRowCaption(QWidget *area, const QString &caption, int y)
     return label;
 }
 
-QLabel *addSwatch(QWidget *area, const QString &name, int y)
+// A colour row: the caption, the swatch and the "ﾊﾟﾚｯﾄ" and "ｸﾘｱ-" buttons.
+std::tuple<QLabel *, QPushButton *, QPushButton *>
+addColorRow(QWidget *area, const QString &caption, int y, const char *swatchName,
+            const char *pickName, const char *clearName)
 {
-    auto *swatch = addControl<QLabel>(area, name, kRowControls, y, 1200, 315);
+    addRowCaption(area, caption, y);
+    auto *swatch = addControl<QLabel>(area, QLatin1String(swatchName), kRowControls, y, 1200, 315);
     styleValueLabel(*swatch);
-    return swatch;
+    auto *pick = addButton(area, QLatin1String(pickName), QStringLiteral("ﾊﾟﾚｯﾄ"), 2850, y, 900);
+    auto *clear = addButton(area, QLatin1String(clearName), QStringLiteral("ｸﾘｱ-"), 3825, y, 900);
+    return {swatch, pick, clear};
 }
 
 void clearSwatch(QLabel &swatch)
@@ -139,19 +146,10 @@ void StyleSheetPanel::createSettingsArea(QGroupBox &frame)
     Combo7->setCurrentIndex(-1);
     Combo7->setEnabled(false);
 
-    addRowCaption(area, QStringLiteral("テキストカラ-："), kRowTop[1]);
-    Label69 = addSwatch(area, QStringLiteral("Label69"), kRowTop[1]);
-    Command34 = addButton(area, QStringLiteral("Command34"), QStringLiteral("ﾊﾟﾚｯﾄ"), 2850,
-                          kRowTop[1], 900);
-    Command35 =
-        addButton(area, QStringLiteral("Command35"), QStringLiteral("ｸﾘｱ-"), 3825, kRowTop[1], 900);
-
-    addRowCaption(area, QStringLiteral("バックカラ-："), kRowTop[2]);
-    Label70 = addSwatch(area, QStringLiteral("Label70"), kRowTop[2]);
-    Command36 = addButton(area, QStringLiteral("Command36"), QStringLiteral("ﾊﾟﾚｯﾄ"), 2850,
-                          kRowTop[2], 900);
-    Command37 =
-        addButton(area, QStringLiteral("Command37"), QStringLiteral("ｸﾘｱ-"), 3825, kRowTop[2], 900);
+    std::tie(Label69, Command34, Command35) = addColorRow(
+        area, QStringLiteral("テキストカラ-："), kRowTop[1], "Label69", "Command34", "Command35");
+    std::tie(Label70, Command36, Command37) = addColorRow(
+        area, QStringLiteral("バックカラ-："), kRowTop[2], "Label70", "Command36", "Command37");
 
     addRowCaption(area, QStringLiteral("フォントサイズ："), kRowTop[3]);
     HScroll5 = addControl<QScrollBar>(area, QStringLiteral("HScroll5"), kRowControls,
@@ -304,11 +302,8 @@ void StyleSheetPanel::Command37_Click()
 
 void StyleSheetPanel::Command40_Click()
 {
-    if (const auto file = chooseFileToOpen(
-            CommonDialog1, QStringLiteral("ﾋﾟｸﾁｬ-の指定"),
-            QStringLiteral("gifﾌｧｲﾙ(*.gif)|*.gif|jpgﾌｧｲﾙ(*.jpg)|*.jpg|BMPファイル(*.bmp)|*.bmp|"
-                           "すべてのファイル(*.*)|*.*|"),
-            m.sInitDir))
+    if (const auto file =
+            chooseFileToOpen(CommonDialog1, kPictureDialogTitle, kPictureDialogFilter, m.sInitDir))
         Label71->setText(*file);
 }
 

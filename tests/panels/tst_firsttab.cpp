@@ -1,7 +1,4 @@
-#include "../ModalDialogs.h"
-#include "app/Form1.h"
-#include "editor/TextBox.h"
-#include "platform/scripted/ScriptedServices.h"
+#include "PanelFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,30 +7,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <memory>
 
 // The colour and image panel Frame1(0) and the font panel Frame1(1) on the
 // first tab, driven by their controls' names.
-class TestFirstTab : public QObject
+class TestFirstTab : public PanelFixture
 {
     Q_OBJECT
-private:
-    ScriptedServices services;
-    std::unique_ptr<Form1> form;
-    TextBox *text = nullptr;
-
-    void start(const QStringList &fonts = {})
-    {
-        services = ScriptedServices();
-        services.fonts->fonts = fonts;
-        form = std::make_unique<Form1>(services.services());
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        text = form->Text1;
-        text->setWholeText(QStringLiteral("xabcx"));
-    }
-    QGroupBox &frame(int index) { return *form->Frame1[std::size_t(index)]; }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }

@@ -1,10 +1,7 @@
-#include "../ModalDialogs.h"
-#include "app/Form1.h"
-#include "editor/TextBox.h"
+#include "PanelFixture.h"
 #include "palette/Form2.h"
 #include "palette/Palette.h"
 #include "panels/Controls.h"
-#include "platform/scripted/ScriptedServices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,36 +14,18 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <memory>
 
 // The style sheet panel Frame1(9) on the third tab, driven by its controls'
 // names.
-class TestThirdTab : public QObject
+class TestThirdTab : public PanelFixture
 {
     Q_OBJECT
 private:
-    ScriptedServices services;
-    std::unique_ptr<Form1> form;
-    TextBox *text = nullptr;
-
-    void start(const QStringList &fonts = {})
-    {
-        services = ScriptedServices();
-        services.fonts->fonts = fonts;
-        form = std::make_unique<Form1>(services.services());
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->TabStrip1->setCurrentIndex(2);
-        text = form->Text1;
-        text->setWholeText(QStringLiteral("xabcx"));
-    }
-    QGroupBox &frame() { return *form->Frame1[9]; }
+    QGroupBox &frame() { return PanelFixture::frame(9); }
     template <class Control> Control *get(const char *name)
     {
         return control<Control>(frame(), QString::fromLatin1(name));
     }
-    Module1 &m() { return form->module1(); }
 
     void chooseKind(int kind) { get<QComboBox>("Combo6")->setCurrentIndex(kind); }
 
@@ -77,7 +56,11 @@ private:
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { start(); }
+    void init()
+    {
+        start();
+        form->TabStrip1->setCurrentIndex(2);
+    }
     void cleanup() { form.reset(); }
 
     void controlsCarryTheirCaptions_data()
