@@ -29,6 +29,41 @@ protected:
         text = form->Text1;
         text->setWholeText(QStringLiteral("xabcx"));
     }
+    // A table of buttons that insert text: one row per button.
+    static void addButtonColumns()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("withSelection");
+        QTest::addColumn<int>("caretWith");
+        QTest::addColumn<QString>("withoutSelection");
+        QTest::addColumn<int>("caretWithout");
+    }
+
+    // Clicks the row's button with abc selected in xabcx, then with the caret
+    // after the first x, and checks the document and the caret each time.
+    void checkButtonRow(QGroupBox &panel)
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, withSelection);
+        QFETCH(int, caretWith);
+        QFETCH(QString, withoutSelection);
+        QFETCH(int, caretWithout);
+
+        text->setSelection(1, 3);
+        click(panel, button);
+        QCOMPARE(text->wholeText(), withSelection);
+        QCOMPARE(text->caret(), caretWith);
+        QCOMPARE(text->selLength(), 0);
+        QVERIFY(text->hasFocus());
+        QVERIFY(m().bModified);
+
+        text->setWholeText(QStringLiteral("xabcx"));
+        text->setCaret(1);
+        click(panel, button);
+        QCOMPARE(text->wholeText(), withoutSelection);
+        QCOMPARE(text->caret(), caretWithout);
+    }
+
     QGroupBox &frame(int index) { return *form->Frame1[std::size_t(index)]; }
     Module1 &m() { return form->module1(); }
 };

@@ -88,11 +88,7 @@ private slots:
     // caret after the first x.
     void fontButtons_data()
     {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("withSelection");
-        QTest::addColumn<int>("caretWith");
-        QTest::addColumn<QString>("withoutSelection");
-        QTest::addColumn<int>("caretWithout");
+        addButtonColumns();
 
         QTest::newRow("Command8") << "Command8"
                                   << "x<h1>abc</h1>x" << 8 << "x<h1></h1>abcx" << 5;
@@ -128,28 +124,7 @@ private slots:
                                    << "x<br>x" << 5 << "x<br>abcx" << 5;
     }
 
-    void fontButtons()
-    {
-        QFETCH(QString, button);
-        QFETCH(QString, withSelection);
-        QFETCH(int, caretWith);
-        QFETCH(QString, withoutSelection);
-        QFETCH(int, caretWithout);
-
-        text->setSelection(1, 3);
-        click(frame(1), button);
-        QCOMPARE(text->wholeText(), withSelection);
-        QCOMPARE(text->caret(), caretWith);
-        QCOMPARE(text->selLength(), 0);
-        QVERIFY(text->hasFocus());
-        QVERIFY(form->module1().bModified);
-
-        text->setWholeText(QStringLiteral("xabcx"));
-        text->setCaret(1);
-        click(frame(1), button);
-        QCOMPARE(text->wholeText(), withoutSelection);
-        QCOMPARE(text->caret(), caretWithout);
-    }
+    void fontButtons() { checkButtonRow(frame(1)); }
 
     void listChoicesAndScrollBarsFeedTheButtons()
     {

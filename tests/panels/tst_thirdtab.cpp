@@ -437,11 +437,7 @@ private slots:
 
     void classAndCommentRows_data()
     {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("withSelection");
-        QTest::addColumn<int>("caretWith");
-        QTest::addColumn<QString>("withoutSelection");
-        QTest::addColumn<int>("caretWithout");
+        addButtonColumns();
 
         QTest::newRow("Command48") << "Command48"
                                    << "xclass=\"abc\"x" << 11 << "xclass=\"\"abcx" << 8;
@@ -449,26 +445,7 @@ private slots:
                                    << "x/* abc */x" << 7 << "x/*  */abcx" << 4;
     }
 
-    void classAndCommentRows()
-    {
-        QFETCH(QString, button);
-        QFETCH(QString, withSelection);
-        QFETCH(int, caretWith);
-        QFETCH(QString, withoutSelection);
-        QFETCH(int, caretWithout);
-
-        text->setSelection(1, 3);
-        click(frame(), button);
-        QCOMPARE(text->wholeText(), withSelection);
-        QCOMPARE(text->caret(), caretWith);
-        QVERIFY(m().bModified);
-
-        text->setWholeText(QStringLiteral("xabcx"));
-        text->setCaret(1);
-        click(frame(), button);
-        QCOMPARE(text->wholeText(), withoutSelection);
-        QCOMPARE(text->caret(), caretWithout);
-    }
+    void classAndCommentRows() { checkButtonRow(frame()); }
 };
 
 QTEST_MAIN(TestThirdTab)
