@@ -40,8 +40,8 @@ constexpr std::array<KindLayout, 5> kKindLayouts{{
     {"H", true, false, false, true},
 }};
 
-// The settings area: rows 420 twips apart, a caption on the left and the
-// controls from kRowControls.
+// The settings area: one row per setting, its caption on the left and its
+// controls from kRowControls on.
 constexpr int kAreaTop = 720, kAreaWidth = 4815, kAreaHeight = 3015;
 constexpr int kRowTop[] = {75, 510, 930, 1350, 1770, 2190, 2610};
 constexpr int kRowCaptionWidth = 1500, kRowControls = 1575;
@@ -94,6 +94,8 @@ StyleSheetPanel::StyleSheetPanel(QGroupBox &frame, Module1 &module, TextBox &Tex
     addHeading(&frame, QStringLiteral("Label1(68)"), {}, 525, 300, 2340)->setEnabled(false);
     Combo6 = addControl<QComboBox>(&frame, QStringLiteral("Combo6"), 600, 300, 2265, 300);
     Combo6->addItems(styleKindItems());
+    // Both lists start with no item, so that start-up's choice of the first
+    // runs their handlers.
     Combo6->setCurrentIndex(-1);
     Option3 = addControl<QRadioButton>(&frame, QStringLiteral("Option3"), 3000, 300, 855, 315);
     Option3->setText(QStringLiteral("新規"));
