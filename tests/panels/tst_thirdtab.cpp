@@ -2,6 +2,7 @@
 #include "palette/Form2.h"
 #include "palette/Palette.h"
 #include "panels/Controls.h"
+#include "panels/StyleSheetPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <utility>
 
 // The style sheet panel Frame1(9) on the third tab, driven by its controls'
 // names.
@@ -259,6 +261,14 @@ private slots:
             QCOMPARE(backColor(*get<QLabel>(swatch)), QColor(Qt::white));
         }
         QCOMPARE(m().sStyleTextColor, QStringLiteral("#FF0000"));
+
+        // New also runs where the panel is not built yet.
+        StyleSheetPanel *panel = std::exchange(form->styleSheetPanel, nullptr);
+        text->setWholeText(QStringLiteral("x"));
+        m().bModified = false;
+        form->action(QStringLiteral("mniNew"))->trigger();
+        QCOMPARE(text->wholeText(), form->strHead);
+        form->styleSheetPanel = panel;
         chooseKind(3);
         QCOMPARE(build(),
                  QStringLiteral("<style type=\"text/css\">\r\n<!--\r\n  .{}\r\n-->\r\n</style>"));
