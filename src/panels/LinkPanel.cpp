@@ -16,7 +16,29 @@
 namespace
 {
 
-constexpr int kRowTop[] = {300, 750, 1200};
+// A button and the heading to its right, which ends where the next button
+// begins; the widths follow the captions.
+struct ButtonPlace {
+    QPushButton *LinkPanel::*member;
+    const char *name;
+    const char *heading;
+    const char16_t *caption;
+    int row;
+    int x;
+    int headingWidth;
+};
+
+constexpr int kRowTop[] = {300, 825, 1350};
+
+const ButtonPlace kButtons[] = {
+    {&LinkPanel::Command32, "Command32", "Label1(24)", u"ﾒｰﾙ", 0, 150, 645},
+    {&LinkPanel::Command64, "Command64", "Label1(81)", u"ﾘﾝｸﾎﾟｲﾝﾄ", 0, 1230, 1335},
+    {&LinkPanel::Command65, "Command65", "Label1(82)", u"ﾀ-ｹﾞｯﾄﾘﾝｸ", 0, 3000, 1440},
+    {&LinkPanel::Command16, "Command16", "Label1(21)", u"ﾊｲﾊﾟ-ﾘﾝｸ", 1, 150, 1500},
+    {&LinkPanel::Command22, "Command22", "Label1(22)", u"ﾊｲﾊﾟ-ﾘﾝｸﾋﾟｸﾁｬ-", 1, 2085, 2355},
+    {&LinkPanel::Command63, "Command63", "Label1(80)", u"外部とリンク", 2, 150, 1965},
+    {&LinkPanel::Command33, "Command33", "Label1(23)", u"ﾀﾞｳﾝﾛｰﾄﾞ", 2, 2550, 1890},
+};
 
 const QString kLinkedFileTitle = QStringLiteral("ﾘﾝｸするﾌｧｲﾙの指定");
 
@@ -26,33 +48,15 @@ LinkPanel::LinkPanel(QGroupBox &frame, Module1 &module, TextBox &Text1, CommonDi
                      Form6Host &form6)
     : QObject(&frame), m(module), Text1(Text1), CommonDialog1(CommonDialog1), form6(form6)
 {
-    const QString B = QStringLiteral("B");
-
-    // First row: mail, link point, target link.
-    Command32 = addButton(&frame, QStringLiteral("Command32"), B, 150, kRowTop[0]);
-    addHeading(&frame, QStringLiteral("Label1(24)"), QStringLiteral("ﾒｰﾙ"), 525, kRowTop[0], 750);
-    Command64 = addButton(&frame, QStringLiteral("Command64"), B, 1335, kRowTop[0]);
-    addHeading(&frame, QStringLiteral("Label1(81)"), QStringLiteral("ﾘﾝｸﾎﾟｲﾝﾄ"), 1710, kRowTop[0],
-               1290);
-    Command65 = addButton(&frame, QStringLiteral("Command65"), B, 3045, kRowTop[0]);
-    addHeading(&frame, QStringLiteral("Label1(82)"), QStringLiteral("ﾀ-ｹﾞｯﾄﾘﾝｸ"), 3420, kRowTop[0],
-               1395);
-
-    // Second row: hyperlink, hyperlink picture.
-    Command16 = addButton(&frame, QStringLiteral("Command16"), B, 150, kRowTop[1]);
-    addHeading(&frame, QStringLiteral("Label1(21)"), QStringLiteral("ﾊｲﾊﾟ-ﾘﾝｸ"), 525, kRowTop[1],
-               1965);
-    Command22 = addButton(&frame, QStringLiteral("Command22"), B, 2550, kRowTop[1]);
-    addHeading(&frame, QStringLiteral("Label1(22)"), QStringLiteral("ﾊｲﾊﾟ-ﾘﾝｸﾋﾟｸﾁｬ-"), 2925,
-               kRowTop[1], 1890);
-
-    // Third row: external link, download.
-    Command63 = addButton(&frame, QStringLiteral("Command63"), B, 150, kRowTop[2]);
-    addHeading(&frame, QStringLiteral("Label1(80)"), QStringLiteral("外部とリンク"), 525,
-               kRowTop[2], 1965);
-    Command33 = addButton(&frame, QStringLiteral("Command33"), B, 2550, kRowTop[2]);
-    addHeading(&frame, QStringLiteral("Label1(23)"), QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ"), 2925, kRowTop[2],
-               1890);
+    // Rows: mail, link point, target link; hyperlink, hyperlink picture;
+    // external link, download.
+    for (const ButtonPlace &place : kButtons) {
+        const int y = kRowTop[place.row];
+        this->*place.member =
+            addButton(&frame, QString::fromUtf8(place.name), QStringLiteral("B"), place.x, y);
+        addHeading(&frame, QString::fromUtf8(place.heading), QString::fromUtf16(place.caption),
+                   place.x + 375, y, place.headingWidth);
+    }
 
     connect(Command32, &QPushButton::clicked, this, &LinkPanel::Command32_Click);
     connect(Command64, &QPushButton::clicked, this, &LinkPanel::Command64_Click);

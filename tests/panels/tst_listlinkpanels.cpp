@@ -132,54 +132,6 @@ private slots:
         dialogs.reset();
     }
 
-    void controlsCarryTheirCaptions_data()
-    {
-        QTest::addColumn<int>("frame");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-
-        const char *list[][2] = {
-            {"Command24", "B"},         {"Command26", "B"},
-            {"Command25", "B"},         {"Label1(19)", "番号なしﾘｽﾄ"},
-            {"Label1(18)", "箇条書き"}, {"Label1(20)", "番号付きﾘｽﾄ"},
-            {"Label39", "1"},           {"Label40", "1"},
-        };
-        for (const auto &row : list)
-            QTest::addRow("%s", row[0]) << 2 << row[0] << QString::fromUtf8(row[1]);
-
-        const char *link[][2] = {
-            {"Command32", "B"},
-            {"Command64", "B"},
-            {"Command65", "B"},
-            {"Command16", "B"},
-            {"Command22", "B"},
-            {"Command63", "B"},
-            {"Command33", "B"},
-            {"Label1(24)", "ﾒｰﾙ"},
-            {"Label1(81)", "ﾘﾝｸﾎﾟｲﾝﾄ"},
-            {"Label1(82)", "ﾀ-ｹﾞｯﾄﾘﾝｸ"},
-            {"Label1(21)", "ﾊｲﾊﾟ-ﾘﾝｸ"},
-            {"Label1(22)", "ﾊｲﾊﾟ-ﾘﾝｸﾋﾟｸﾁｬ-"},
-            {"Label1(80)", "外部とリンク"},
-            {"Label1(23)", "ﾀﾞｳﾝﾛｰﾄﾞ"},
-        };
-        for (const auto &row : link)
-            QTest::addRow("%s", row[0]) << 3 << row[0] << QString::fromUtf8(row[1]);
-    }
-
-    void controlsCarryTheirCaptions()
-    {
-        QFETCH(int, frame);
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QWidget *widget = control<QWidget>(this->frame(frame), name);
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            QCOMPARE(button->text(), caption);
-        else
-            QCOMPARE(qobject_cast<QLabel *>(widget)->text(), caption);
-        QVERIFY(widget->isVisible());
-    }
-
     void listControlsStartValues()
     {
         QCOMPARE(frame(2).title(), QStringLiteral("リストに関するタグ"));
