@@ -23,7 +23,7 @@ QLabel *addCaption(QWidget *parent, const QString &name, const QString &caption,
 {
     auto *label = addControl<QLabel>(parent, name, 75, y, 450, 240);
     label->setText(caption);
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    label->resize(label->size().expandedTo(label->sizeHint()));
     return label;
 }
 
