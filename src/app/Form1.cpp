@@ -169,6 +169,8 @@ void Form1::Form_Resize()
 void Form1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    // The toolbar is docked at the top edge: it spans the window.
+    Toolbar1->resize(client_->width(), Toolbar1->height());
     Form_Resize();
 }
 
