@@ -119,8 +119,9 @@ void Form1::Form_Load()
     action(QStringLiteral("mniTag"))->setChecked(true);
     module1_.ColorHistory.fill(255);
 
-    fillFontNames(*fontPanel->Combo13, services_.fonts->screenFonts());
-    fillFontNames(*styleSheetPanel->Label76, services_.fonts->screenFonts());
+    const QStringList screenFonts = services_.fonts->screenFonts();
+    fillFontNames(*fontPanel->Combo13, screenFonts);
+    fillFontNames(*styleSheetPanel->Label76, screenFonts);
     selectItem19(*fontPanel->Combo13);
     selectItem19(*styleSheetPanel->Label76);
 }
