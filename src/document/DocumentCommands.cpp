@@ -2,10 +2,12 @@
 
 #include "app/Form1.h"
 #include "document/ByteEscapeDisplay.h"
+#include "document/ByteEscapeText.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentMessages.h"
 #include "document/DocumentPrinter.h"
 #include "editor/TextBox.h"
+#include "editor/Utf8Text.h"
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/PrinterService.h"
@@ -84,7 +86,7 @@ void DocumentCommands::mniNew_Click()
     form_.Text1->setWholeText(form_.strHead);
     form_.module1().bModified = false;
     format_ = DocumentFormat{};
-    showByteEscapes(*form_.Text1, false);
+    showByteEscapes(*form_.Text1, 0);
 }
 
 void DocumentCommands::mniOpen_Click()
@@ -109,8 +111,8 @@ void DocumentCommands::openFile(const QString &path)
     form_.Text1->setFocus();
     module.bModified = false;
     format_ = document->format;
-    showByteEscapes(*form_.Text1, format_.keepsInvalidBytes);
-    tellInvalidBytes(path, *document);
+    showByteEscapes(*form_.Text1, format_.writtenEscapeBase());
+    tellWhatSavingKeeps(path, *document);
 }
 
 void DocumentCommands::mniSave_Click()
@@ -130,16 +132,48 @@ void DocumentCommands::mniFail_Click()
                                    "HTMLファイル(*.html)|*.htm;*.html|")))
         return;
     const QString path = dialog().FileName;
-    const std::optional<DecodedDocument> document = readDocument(path);
-    if (!document)
+    std::optional<DecodedDocument> document = readDocument(path);
+    if (!document || !joinEscapes(*document))
         return;
-    form_.Text1->replaceSelection(QString::fromUtf8(document->text));
+    form_.Text1->replaceSelection(textFromUtf8(document->text));
     form_.Text1->setFocus();
-    if (document->format.keepsInvalidBytes) {
-        format_.keepsInvalidBytes = true;
-        showByteEscapes(*form_.Text1, true);
+    if (document->format.encoding == format_.encoding) {
+        for (auto it = document->format.forms.kept.cbegin();
+             it != document->format.forms.kept.cend(); ++it)
+            format_.forms.kept.insert(it.key(), it.value());
     }
-    tellInvalidBytes(path, *document);
+    showByteEscapes(*form_.Text1, format_.writtenEscapeBase());
+    tellWhatSavingKeeps(path, *document);
+}
+
+bool DocumentCommands::joinEscapes(DecodedDocument &pasted)
+{
+    const bool pastedKeeps = pasted.format.keepsInvalidBytes;
+    const char16_t pastedBase = pasted.format.writtenEscapeBase();
+    const char16_t ownBase = format_.writtenEscapeBase();
+    const unsigned pastedUses = ByteEscapeText::usedBlocks(pasted.text, pastedBase);
+    if (!pastedKeeps && !(ownBase && (pastedUses & 1u << ByteEscape::blockOf(ownBase))))
+        return true;
+    if (!pastedKeeps && !format_.keepsInvalidBytes)
+        return true;
+    char16_t base = ownBase;
+    if (!base || (pastedUses & 1u << ByteEscape::blockOf(base))) {
+        const QByteArrayView own = form_.Text1->wholeUtf8();
+        base = ByteEscapeText::freeBase(pastedUses | ByteEscapeText::usedBlocks(own, ownBase));
+        if (!base) {
+            messages().show(pasteNeedsEscapeBlock(), MsgIcon::Critical);
+            return false;
+        }
+        if (ownBase)
+            form_.Text1->convertWholeText([ownBase, base](QByteArrayView piece) {
+                return ByteEscapeText::rebased(piece, ownBase, base);
+            });
+    }
+    if (pastedKeeps && pastedBase != base)
+        pasted.text = ByteEscapeText::rebased(pasted.text, pastedBase, base);
+    format_.keepsInvalidBytes = true;
+    format_.escapeBase = base;
+    return true;
 }
 
 void DocumentCommands::mniPrint_Click()
@@ -193,20 +227,28 @@ bool DocumentCommands::saveAs()
 bool DocumentCommands::writeDocument(const QString &path)
 {
     DocumentFormat format = format_;
-    EncodedDocument encoded = encodeDocument(form_.Text1->wholeUtf8(), format);
-    if (!encoded.unencodable.isEmpty()) {
-        if (messages().show(unencodableChars(format.encoding, encoded.unencodable),
-                            MsgIcon::Exclamation, MsgButtons::OKCancel) != MsgAnswer::OK)
-            return false;
-        // With a byte-order mark, so that the file reads back as UTF-8 even
-        // when its meta tag still names the old encoding.
-        format.encoding = TextEncoding::Utf8;
-        format.hasBom = true;
+    EncodedDocument encoded;
+    try {
         encoded = encodeDocument(form_.Text1->wholeUtf8(), format);
+        if (!encoded.unencodable.isEmpty()) {
+            if (messages().show(unencodableChars(format.encoding, encoded.unencodable),
+                                MsgIcon::Exclamation, MsgButtons::OKCancel) != MsgAnswer::OK)
+                return false;
+            // With a byte-order mark, so that the file reads back as UTF-8
+            // even when its meta tag still names the old encoding.
+            format.encoding = TextEncoding::Utf8;
+            format.hasBom = true;
+            encoded = encodeDocument(form_.Text1->wholeUtf8(), format);
+        }
+    } catch (const std::bad_alloc &) {
+        messages().show(saveOutOfMemory(), MsgIcon::Critical);
+        return false;
     }
     QString reason;
-    if (!writeFileAtomically(path, encoded.bytes, reason)) {
-        messages().show(writeFailed(path, reason), MsgIcon::Critical);
+    bool fileChanged = false;
+    if (!writeDocumentFile(path, encoded.bytes, reason, fileChanged)) {
+        messages().show(fileChanged ? writeFailedInPlace(path, reason) : writeFailed(path, reason),
+                        MsgIcon::Critical);
         return false;
     }
     format_ = format;
@@ -233,12 +275,23 @@ std::optional<DecodedDocument> DocumentCommands::readDocument(const QString &pat
         messages().show(readFailed(path, reason), MsgIcon::Critical);
         return std::nullopt;
     }
-    return decodeDocument(*bytes);
+    try {
+        return decodeDocument(*bytes);
+    } catch (const std::bad_alloc &) {
+        messages().show(readOutOfMemory(path), MsgIcon::Critical);
+        return std::nullopt;
+    }
 }
 
-void DocumentCommands::tellInvalidBytes(const QString &path, const DecodedDocument &document)
+void DocumentCommands::tellWhatSavingKeeps(const QString &path, const DecodedDocument &document)
 {
-    if (!document.invalidBytes.isEmpty())
-        messages().show(invalidBytesKept(path, document.format.encoding, document.invalidBytes),
-                        MsgIcon::Information);
+    QStringList notes;
+    if (document.format.escapeSequencesKept)
+        notes << escapeSequencesKept(path, document.invalidBytes);
+    else if (!document.invalidBytes.isEmpty())
+        notes << invalidBytesKept(path, document.format.encoding, document.invalidBytes);
+    if (!document.mixedForms.isEmpty())
+        notes << mixedFormsNormalised(path, document.format.encoding, document.mixedForms);
+    if (!notes.isEmpty())
+        messages().show(notes.join(QStringLiteral("\n\n")), MsgIcon::Information);
 }

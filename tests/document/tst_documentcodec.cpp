@@ -19,11 +19,11 @@ QByteArray fixture(const QString &name)
     return file.readAll();
 }
 
-QString escapes(QByteArrayView bytes)
+QString escapes(QByteArrayView bytes, char16_t base = ByteEscape::kBase)
 {
     QString text;
     for (char b : bytes)
-        text += QChar(ByteEscape::fromByte(uchar(b)));
+        text += QChar(ByteEscape::fromByte(uchar(b), base));
     return text;
 }
 
@@ -71,7 +71,9 @@ void TestDocumentCodec::roundTripsEveryFixture_data()
     row("eucjp-meta.html", E::EucJp, false, 0, u"<body>イーユーシー　ｶﾅ 漢字</body>"_qs);
     row("iso2022jp-meta.html", E::Iso2022Jp, false, 0, u"<body>ジス 漢字 ABC</body>"_qs);
     row("cp932-invalid.html", E::Cp932, false, 4, u"<p>前\r\n"_qs + escapes("\x81") + " x後");
-    row("utf8-invalid.html", E::Utf8, false, 6, u"<p>"_qs + escapes("\xE3\x81") + "</p>");
+    // The file's own U+F741 moves its escapes to the next block.
+    row("utf8-invalid.html", E::Utf8, false, 3,
+        u"<p>"_qs + escapes("\xE3\x81", 0xF600) + u"</p>\n<p>\uF741 \uE000</p>"_qs);
     row("cp932-nec-ibm.html", E::Cp932, false, 0,
         u"<p>①Ⅰ㍉№㈱\r\nⅰ纊￤涖黑\r\n\uE000\uE757\r\n\u0080\uF8F0\uF8F1\uF8F2\uF8F3\x1A\x1C\x7F</p>"_qs);
     row("empty.html", E::Cp932, false, 0, QString());
@@ -107,9 +109,9 @@ void TestDocumentCodec::reportsInvalidBytesWithTheirLines_data()
     QTest::addColumn<QList<qsizetype>>("lines");
 
     QTest::newRow("CP932") << u"cp932-invalid.html"_qs << QList<qsizetype>{2, 3, 3, 4};
-    // E3 81 on line 2; the lone FF at the end; the look-alike U+F741 of
-    // line 3 kept as its three bytes because the file has invalid bytes.
-    QTest::newRow("UTF-8") << u"utf8-invalid.html"_qs << QList<qsizetype>{2, 2, 3, 3, 3};
+    // E3 81 on line 2; the lone FF at the end. U+F741 of line 3 is a
+    // character.
+    QTest::newRow("UTF-8") << u"utf8-invalid.html"_qs << QList<qsizetype>{2, 2, 4};
 }
 
 void TestDocumentCodec::reportsInvalidBytesWithTheirLines()
@@ -141,8 +143,8 @@ void TestDocumentCodec::reportsUnencodableCharacters_data()
     QTest::newRow("CP932") << E::Cp932 << lines << outsideJis;
     QTest::newRow("EUC-JP") << E::EucJp << lines << outsideJis;
     QTest::newRow("ISO-2022-JP") << E::Iso2022Jp << lines << outsideJis;
-    QTest::newRow("half-width kana in ISO-2022-JP")
-        << E::Iso2022Jp << u"ｶﾅ"_qs << QList<UnencodableChar>{{0xFF76, 1}, {0xFF85, 1}};
+    QTest::newRow("broken bar only in EUC-JP's JIS X 0212")
+        << E::Iso2022Jp << u"a\u00A6"_qs << QList<UnencodableChar>{{0xA6, 1}};
 }
 
 void TestDocumentCodec::reportsUnencodableCharacters()

@@ -335,7 +335,9 @@ void TestDocumentCommands::opensAndSavesEveryFixture_data()
     const auto fixtures = QDir(QStringLiteral(KELVARA_FIXTURES)).entryList({"*.html"});
     QVERIFY(fixtures.size() >= 16);
     for (const QString &name : fixtures)
-        QTest::newRow(qPrintable(name)) << name << name.contains(QStringLiteral("invalid"));
+        QTest::newRow(qPrintable(name))
+            << name
+            << (name.contains(QStringLiteral("invalid")) || name.contains(QStringLiteral("kept")));
 }
 
 void TestDocumentCommands::opensAndSavesEveryFixture()
