@@ -169,10 +169,32 @@ bool writeInPlace(const QString &path, QByteArrayView bytes, QString &reason, bo
     return true;
 }
 
-bool canCreateBeside(const QString &path)
+// createError is the system's error when the temporary file could not be
+// made, else 0.
+bool writeThroughTemporary(const QString &path, QByteArrayView bytes, QString &reason,
+                           int &createError)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    return ::access(folder.constData(), W_OK | X_OK) == 0;
+    ignoreFileSizeSignal();
+    QSaveFile file(path);
+    errno = 0;
+    createError = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        createError = errno;
+        reason = describeError(errno, file.errorString());
+        return false;
+    }
+    errno = 0;
+    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
+        reason = describeError(errno, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    errno = 0;
+    if (!file.commit()) {
+        reason = describeError(errno, file.errorString());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -199,10 +221,17 @@ bool fitsInMemory(qint64 size)
 std::optional<QByteArray> readWholeFile(const QString &path, QString &reason)
 {
     // Without O_NONBLOCK, opening a named pipe waits for a writer.
-    FileDescriptor fd(::open(QFile::encodeName(path).constData(),
-                             O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const QByteArray name = QFile::encodeName(path);
+    FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status;
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
+    if (fd.get() < 0) {
+        // A socket cannot even be opened.
+        const int error = errno;
+        const bool odd = ::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode);
+        reason = odd ? describeNonRegular(status.st_mode) : describeError(error, {});
+        return std::nullopt;
+    }
+    if (::fstat(fd.get(), &status) != 0) {
         reason = describeError(errno, {});
         return std::nullopt;
     }
@@ -224,25 +253,8 @@ std::optional<QByteArray> readWholeFile(const QString &path, QString &reason)
 
 bool writeFileAtomically(const QString &path, QByteArrayView bytes, QString &reason)
 {
-    ignoreFileSizeSignal();
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = describeError(errno, file.errorString());
-        return false;
-    }
-    errno = 0;
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        reason = describeError(errno, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    errno = 0;
-    if (!file.commit()) {
-        reason = describeError(errno, file.errorString());
-        return false;
-    }
-    return true;
+    int createError = 0;
+    return writeThroughTemporary(path, bytes, reason, createError);
 }
 
 bool writeDocumentFile(const QString &path, QByteArrayView bytes, QString &reason,
@@ -251,11 +263,14 @@ bool writeDocumentFile(const QString &path, QByteArrayView bytes, QString &reaso
     ignoreFileSizeSignal();
     fileChanged = false;
     struct stat status;
-    const bool exists = ::stat(QFile::encodeName(path).constData(), &status) == 0;
-    if (exists && S_ISREG(status.st_mode) && status.st_nlink > 1)
+    const bool isFile =
+        ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    if (isFile && status.st_nlink > 1)
         return writeInPlace(path, bytes, reason, fileChanged);
-    if (exists && S_ISREG(status.st_mode) && !canCreateBeside(path) &&
-        ::access(QFile::encodeName(path).constData(), W_OK) == 0)
-        return writeInPlace(path, bytes, reason, fileChanged);
-    return writeFileAtomically(path, bytes, reason);
+    int createError = 0;
+    if (writeThroughTemporary(path, bytes, reason, createError))
+        return true;
+    // A folder that takes no new file may still let its file be rewritten.
+    const bool folderRefused = createError == EACCES || createError == EPERM;
+    return isFile && folderRefused && writeInPlace(path, bytes, reason, fileChanged);
 }
