@@ -164,10 +164,14 @@ bool DocumentCommands::joinEscapes(DecodedDocument &pasted)
             messages().show(pasteNeedsEscapeBlock(), MsgIcon::Critical);
             return false;
         }
-        if (ownBase)
+        if (ownBase) {
+            // Escapes keep their length, so the selection stays in place.
+            const int start = form_.Text1->selStart(), length = form_.Text1->selLength();
             form_.Text1->convertWholeText([ownBase, base](QByteArrayView piece) {
                 return ByteEscapeText::rebased(piece, ownBase, base);
             });
+            form_.Text1->setSelection(start, length);
+        }
     }
     if (pastedKeeps && pastedBase != base)
         pasted.text = ByteEscapeText::rebased(pasted.text, pastedBase, base);

@@ -123,6 +123,8 @@ private slots:
     void newKeepsTheFileNameButSaveAsksForAName();
 
     void keepsInvalidBytesThroughEdits();
+    void keepsPastedPrivateUseCharactersApart_data();
+    void keepsPastedPrivateUseCharactersApart();
     void offersUtf8ForUnencodableCharacters_data();
     void offersUtf8ForUnencodableCharacters();
 
@@ -464,6 +466,50 @@ void TestDocumentCommands::keepsInvalidBytesThroughEdits()
     w.type(QStringLiteral("\r\n"));
     w.run("mniSave");
     QCOMPARE(readBytes(file), "\x95\x5C" + original + "\r\n");
+}
+
+// A character of the block that holds the document's byte escapes, pasted
+// from a file, stays a character: the escapes move to a free block.
+void TestDocumentCommands::keepsPastedPrivateUseCharactersApart_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("toUtf8");
+
+    // utf8-invalid.html holds U+F741, so its escapes start in U+F600.
+    QTest::newRow("UTF-8 document, U+F641 pasted") << "utf8-invalid.html" << "\uF641\uF741" << false;
+    QTest::newRow("CP932 document, U+F741 pasted") << "cp932-invalid.html" << "\uF741" << true;
+}
+
+void TestDocumentCommands::keepsPastedPrivateUseCharactersApart()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, pasted);
+    QFETCH(bool, toUtf8);
+
+    const QByteArray original = readBytes(fixturePath(fixture));
+    const QString file = path(fixture);
+    writeBytes(file, original);
+    const QString pastedFile = path("pasted.txt");
+    writeBytes(pastedFile, pasted.toUtf8());
+    Window w;
+    w.open(file);
+    w.text().setCaret(w.text().textLength());
+    w.dialog().answerPath(pastedFile);
+    w.run("mniFail");
+    w.messages().answer(MsgAnswer::OK);
+    w.run("mniSave");
+
+    if (!toUtf8) {
+        QCOMPARE(readBytes(file), original + pasted.toUtf8());
+        return;
+    }
+    // CP932 cannot hold U+F741: saved as UTF-8, the kept bytes as they were.
+    QCOMPARE(w.messages().boxes.back().text.count(QStringLiteral("U+F741")), 1);
+    QByteArray expected = "\xEF\xBB\xBF<p>" + u"前"_qs.toUtf8() + "\r\n\x81 x" +
+                          u"後"_qs.toUtf8() + "\r\n\x85@" + u"あ"_qs.toUtf8() + "\r\n\xFC" +
+                          pasted.toUtf8();
+    QCOMPARE(readBytes(file), expected);
 }
 
 void TestDocumentCommands::offersUtf8ForUnencodableCharacters_data()
