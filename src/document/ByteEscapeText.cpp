@@ -51,6 +51,16 @@ QByteArray ByteEscapeText::rebased(QByteArrayView utf8, char16_t from, char16_t 
     return out;
 }
 
+QList<qsizetype> ByteEscapeText::positions(QByteArrayView utf8, char16_t base)
+{
+    QList<qsizetype> found;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        if (ByteEscape::isEscape(privateUseAt(utf8, i), base))
+            found << i;
+    }
+    return found;
+}
+
 char16_t ByteEscapeText::freeBase(unsigned used)
 {
     const int block = std::countr_one(used);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 // Byte escapes in a text (UTF-8), for joining two texts whose escapes may
 // sit in different blocks (see ByteEscape.h).
@@ -13,6 +14,9 @@ unsigned usedBlocks(QByteArrayView utf8, char16_t exceptBase);
 
 // The text with each escape of block from moved to block to.
 QByteArray rebased(QByteArrayView utf8, char16_t from, char16_t to);
+
+// Where each escape of base starts.
+QList<qsizetype> positions(QByteArrayView utf8, char16_t base);
 
 // The first block free in used, or 0 when there is none.
 char16_t freeBase(unsigned used);

@@ -12,6 +12,8 @@
 #include "platform/MessageBox.h"
 #include "platform/PrinterService.h"
 
+#include <QTimer>
+
 using namespace DocumentMessages;
 
 namespace
@@ -31,6 +33,9 @@ DocumentCommands::DocumentCommands(Form1 &form) : QObject(&form), form_(form)
     form.connectItem("mniPrint", this, &DocumentCommands::mniPrint_Click);
     form.connectItem("mniExit", this, &DocumentCommands::mniExit_Click);
     form.connectItem("mniHakusi", this, &DocumentCommands::mniHakusi_Click);
+    connect(form.Text1, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int length, int, int, int, int, int,
+                   int) { watchInsertion(position, type, length); });
 }
 
 CommonDialog &DocumentCommands::dialog()
@@ -106,7 +111,9 @@ void DocumentCommands::openFile(const QString &path)
     Module1 &module = form_.module1();
     module.sFileName = path;
     form_.setWindowTitle(titledCaption(path));
+    placingText_ = true;
     form_.Text1->setWholeUtf8(document->text);
+    placingText_ = false;
     document->text.clear();
     form_.Text1->setFocus();
     module.bModified = false;
@@ -135,7 +142,9 @@ void DocumentCommands::mniFail_Click()
     std::optional<DecodedDocument> document = readDocument(path);
     if (!document || !joinEscapes(*document))
         return;
+    placingText_ = true;
     form_.Text1->replaceSelection(textFromUtf8(document->text));
+    placingText_ = false;
     form_.Text1->setFocus();
     if (document->format.encoding == format_.encoding) {
         for (auto it = document->format.forms.kept.cbegin();
@@ -167,9 +176,11 @@ bool DocumentCommands::joinEscapes(DecodedDocument &pasted)
         if (ownBase) {
             // Escapes keep their length, so the selection stays in place.
             const int start = form_.Text1->selStart(), length = form_.Text1->selLength();
+            placingText_ = true;
             form_.Text1->convertWholeText([ownBase, base](QByteArrayView piece) {
                 return ByteEscapeText::rebased(piece, ownBase, base);
             });
+            placingText_ = false;
             form_.Text1->setSelection(start, length);
         }
     }
@@ -201,6 +212,48 @@ void DocumentCommands::mniHakusi_Click()
         return;
     form_.Text1->replaceWholeText(QString());
     form_.Text1->setFocus();
+}
+
+void DocumentCommands::watchInsertion(int position, int type, int length)
+{
+    // Scintilla tells before the text goes in: it is looked at once it is.
+    if (!placingText_ && format_.keepsInvalidBytes && length > 0 &&
+        (type & QsciScintillaBase::SC_MOD_BEFOREINSERT) &&
+        (type & QsciScintillaBase::SC_PERFORMED_USER))
+        QTimer::singleShot(0, this, [this, position, length] { moveEscapesAround(position, length); });
+}
+
+void DocumentCommands::moveEscapesAround(long position, long length)
+{
+    TextBox &box = *form_.Text1;
+    const char16_t from = format_.writtenEscapeBase();
+    const QByteArrayView whole = box.wholeUtf8();
+    if (!from || position + length > whole.size())
+        return;
+    const QByteArrayView inserted = whole.sliced(position, length);
+    if (!(ByteEscapeText::usedBlocks(inserted, 0) & 1u << ByteEscape::blockOf(from)))
+        return;
+    const unsigned used = ByteEscapeText::usedBlocks(whole.first(position), from) |
+                          ByteEscapeText::usedBlocks(inserted, 0) |
+                          ByteEscapeText::usedBlocks(whole.sliced(position + length), from);
+    const char16_t to = ByteEscapeText::freeBase(used);
+    if (!to)
+        return;
+    QList<qsizetype> escapes = ByteEscapeText::positions(whole, from);
+    escapes.removeIf([&](qsizetype at) { return at >= position && at < position + length; });
+    // Each escape keeps its length, so positions and the undo history stay
+    // true; the move itself is not an edit to undo.
+    placingText_ = true;
+    box.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
+    for (const qsizetype at : escapes) {
+        const QByteArray bytes = ByteEscapeText::rebased(box.wholeUtf8().sliced(at, 3), from, to);
+        box.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, long(at), long(at + 3));
+        box.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, 3L, bytes.constData());
+    }
+    box.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1L);
+    placingText_ = false;
+    format_.escapeBase = to;
+    showByteEscapes(box, to);
 }
 
 // ---- saving ----------------------------------------------------------------------

@@ -475,10 +475,17 @@ void TestDocumentCommands::keepsPastedPrivateUseCharactersApart_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<bool>("toUtf8");
+    QTest::addColumn<bool>("typed");
 
     // utf8-invalid.html holds U+F741, so its escapes start in U+F600.
-    QTest::newRow("UTF-8 document, U+F641 pasted") << "utf8-invalid.html" << "\uF641\uF741" << false;
-    QTest::newRow("CP932 document, U+F741 pasted") << "cp932-invalid.html" << "\uF741" << true;
+    QTest::newRow("UTF-8 document, U+F641 pasted from a file")
+        << "utf8-invalid.html" << "\uF641\uF741" << false << false;
+    QTest::newRow("UTF-8 document, U+F641 typed")
+        << "utf8-invalid.html" << "\uF641\uF741" << false << true;
+    QTest::newRow("CP932 document, U+F741 pasted from a file")
+        << "cp932-invalid.html" << "\uF741" << true << false;
+    QTest::newRow("CP932 document, U+F741 typed") << "cp932-invalid.html" << "\uF741" << true
+                                                  << true;
 }
 
 void TestDocumentCommands::keepsPastedPrivateUseCharactersApart()
@@ -486,6 +493,7 @@ void TestDocumentCommands::keepsPastedPrivateUseCharactersApart()
     QFETCH(QString, fixture);
     QFETCH(QString, pasted);
     QFETCH(bool, toUtf8);
+    QFETCH(bool, typed);
 
     const QByteArray original = readBytes(fixturePath(fixture));
     const QString file = path(fixture);
@@ -495,8 +503,13 @@ void TestDocumentCommands::keepsPastedPrivateUseCharactersApart()
     Window w;
     w.open(file);
     w.text().setCaret(w.text().textLength());
-    w.dialog().answerPath(pastedFile);
-    w.run("mniFail");
+    if (typed) {
+        w.type(pasted);
+        QCoreApplication::processEvents();
+    } else {
+        w.dialog().answerPath(pastedFile);
+        w.run("mniFail");
+    }
     w.messages().answer(MsgAnswer::OK);
     w.run("mniSave");
 
