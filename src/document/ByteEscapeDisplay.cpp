@@ -12,8 +12,8 @@ void showByteEscapes(TextBox &textBox, char16_t escapeBase)
             if (base == escapeBase) {
                 const QByteArray hex =
                     'x' + QByteArray::number(b, 16).rightJustified(2, '0').toUpper();
-                textBox.SendScintilla(QsciScintillaBase::SCI_SETREPRESENTATION,
-                                      escape.constData(), hex.constData());
+                textBox.SendScintilla(QsciScintillaBase::SCI_SETREPRESENTATION, escape.constData(),
+                                      hex.constData());
             } else {
                 textBox.SendScintilla(QsciScintillaBase::SCI_CLEARREPRESENTATION,
                                       escape.constData(), static_cast<const char *>(nullptr));

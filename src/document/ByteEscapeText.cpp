@@ -27,8 +27,8 @@ unsigned ByteEscapeText::usedBlocks(QByteArrayView utf8, char16_t exceptBase)
     unsigned used = 0;
     for (qsizetype i = 0; i < utf8.size(); ++i) {
         const char16_t c = privateUseAt(utf8, i);
-        const int block = c != 0 && !ByteEscape::isEscape(c, exceptBase) ? ByteEscape::blockOf(c)
-                                                                        : -1;
+        const int block =
+            c != 0 && !ByteEscape::isEscape(c, exceptBase) ? ByteEscape::blockOf(c) : -1;
         if (block >= 0)
             used |= 1u << block;
     }

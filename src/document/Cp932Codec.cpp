@@ -159,9 +159,9 @@ void Cp932Codec::findUnencodable(QStringView text, char16_t escapeBase,
     const Cp932Tables &tables = Cp932Tables::instance();
     for (qsizetype i = 0; i < text.size();) {
         const char16_t c = text[i].unicode();
-        const bool encodable = (tables.encoded[c] != Cp932Tables::kUnmapped &&
-                                !QChar::isSurrogate(c)) ||
-                               ByteEscape::isEscape(c, escapeBase);
+        const bool encodable =
+            (tables.encoded[c] != Cp932Tables::kUnmapped && !QChar::isSurrogate(c)) ||
+            ByteEscape::isEscape(c, escapeBase);
         i += encodable ? 1 : unencodable.add(i);
     }
 }

@@ -24,8 +24,7 @@ QByteArray decode(QByteArrayView bytes, qsizetype &invalidBytes,
 // 0); forms picks the code of characters with two. Gives nothing when a
 // character is outside the code page (or the input is not well-formed
 // UTF-8); findUnencodable() then tells which.
-std::optional<QByteArray> encode(QByteArrayView utf8, char16_t escapeBase,
-                                 const CodeForms &forms);
+std::optional<QByteArray> encode(QByteArrayView utf8, char16_t escapeBase, const CodeForms &forms);
 
 void findUnencodable(QStringView text, char16_t escapeBase, UnencodableRecorder &unencodable);
 

@@ -69,8 +69,7 @@ DecodedDocument decodeText(QByteArrayView bytes, TextEncoding encoding)
                             .toUtf8();
         break;
     case TextEncoding::EucJp:
-        document.text =
-            EucJpCodec::decode(bytes, ByteEscape::kBase, invalidBytes, forms).toUtf8();
+        document.text = EucJpCodec::decode(bytes, ByteEscape::kBase, invalidBytes, forms).toUtf8();
         format.forms = forms.result(EucJpCodec::usualCode);
         break;
     case TextEncoding::Iso2022Jp:
@@ -137,8 +136,7 @@ EncodedDocument withBom(const DocumentFormat &format, QByteArrayView body,
 DecodedDocument decodeDocument(QByteArrayView bytes)
 {
     const DocumentFormat detected = detectFormat(bytes);
-    DecodedDocument document =
-        decodeText(bytes.sliced(bomOf(detected).size()), detected.encoding);
+    DecodedDocument document = decodeText(bytes.sliced(bomOf(detected).size()), detected.encoding);
     document.format.hasBom = detected.hasBom;
     if (document.format.keepsInvalidBytes)
         document.invalidBytes = findInvalidBytes(document.text, document.format.escapeBase);

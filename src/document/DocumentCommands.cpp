@@ -34,8 +34,9 @@ DocumentCommands::DocumentCommands(Form1 &form) : QObject(&form), form_(form)
     form.connectItem("mniExit", this, &DocumentCommands::mniExit_Click);
     form.connectItem("mniHakusi", this, &DocumentCommands::mniHakusi_Click);
     connect(form.Text1, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int length, int, int, int, int, int,
-                   int) { watchInsertion(position, type, length); });
+            [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
+                watchInsertion(position, type, length);
+            });
 }
 
 CommonDialog &DocumentCommands::dialog()
@@ -220,7 +221,8 @@ void DocumentCommands::watchInsertion(int position, int type, int length)
     if (!placingText_ && format_.keepsInvalidBytes && length > 0 &&
         (type & QsciScintillaBase::SC_MOD_BEFOREINSERT) &&
         (type & QsciScintillaBase::SC_PERFORMED_USER))
-        QTimer::singleShot(0, this, [this, position, length] { moveEscapesAround(position, length); });
+        QTimer::singleShot(0, this,
+                           [this, position, length] { moveEscapesAround(position, length); });
 }
 
 void DocumentCommands::moveEscapesAround(long position, long length)

@@ -50,10 +50,11 @@ QString DocumentMessages::writeFailed(const QString &path, const QString &reason
 
 QString DocumentMessages::writeFailedInPlace(const QString &path, const QString &reason)
 {
-    return QStringLiteral("ファイル「%1」に保存できませんでした。\n%2\n\n"
-                          "このファイルは名前が複数あるか、フォルダーに新しいファイルを作れないため、"
-                          "その場で書き換えていました。ファイルの内容は途中まで書き換わっている"
-                          "おそれがあります。文書は保存されていません。別の名前で保存してください。")
+    return QStringLiteral(
+               "ファイル「%1」に保存できませんでした。\n%2\n\n"
+               "このファイルは名前が複数あるか、フォルダーに新しいファイルを作れないため、"
+               "その場で書き換えていました。ファイルの内容は途中まで書き換わっている"
+               "おそれがあります。文書は保存されていません。別の名前で保存してください。")
         .arg(path, reason);
 }
 

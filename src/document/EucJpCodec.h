@@ -17,8 +17,7 @@ namespace EucJpCodec
 
 QString decode(QByteArrayView bytes, char16_t escapeBase, qsizetype &invalidBytes,
                CodeFormsRecorder &forms);
-QByteArray encode(QStringView text, const DocumentFormat &format,
-                  UnencodableRecorder &unencodable);
+QByteArray encode(QStringView text, const DocumentFormat &format, UnencodableRecorder &unencodable);
 // The bytes a character is written as by default (first byte highest), 0
 // when EUC-JP cannot hold it.
 quint32 usualCode(char16_t c);

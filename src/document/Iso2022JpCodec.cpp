@@ -150,8 +150,8 @@ void Encoder::writeEscape(char16_t c)
     bytes_ += byte;
     qsizetype length = 0;
     if (keptRunStart_ >= 0) {
-        if (const auto designation = readEscape(QByteArrayView(bytes_).sliced(keptRunStart_),
-                                                length)) {
+        if (const auto designation =
+                readEscape(QByteArrayView(bytes_).sliced(keptRunStart_), length)) {
             set_ = designation->set;
             chosenHere_ = false;
             keptRunStart_ = -1;

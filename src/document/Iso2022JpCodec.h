@@ -29,8 +29,7 @@ struct Decoded {
 
 Decoded decode(QByteArrayView bytes, char16_t escapeBase, bool keepEscapeSequences,
                CodeFormsRecorder &forms);
-QByteArray encode(QStringView text, const DocumentFormat &format,
-                  UnencodableRecorder &unencodable);
+QByteArray encode(QStringView text, const DocumentFormat &format, UnencodableRecorder &unencodable);
 // The JIS X 0208 code a character is written as by default, 0 for none.
 quint32 usualCode(char16_t c);
 

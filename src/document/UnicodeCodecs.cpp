@@ -82,8 +82,8 @@ struct Pass {
 
 // Runs a decoding pass, and again with another escape base when the file
 // has invalid bytes and characters of the first block.
-template <typename Run> auto decodeKeepingEveryByte(Run run, qsizetype &invalidBytes,
-                                                    char16_t &escapeBase)
+template <typename Run>
+auto decodeKeepingEveryByte(Run run, qsizetype &invalidBytes, char16_t &escapeBase)
 {
     Pass pass;
     auto text = run(pass);

@@ -32,8 +32,7 @@ QByteArray encode(QStringView text, char16_t escapeBase, UnencodableRecorder &un
 namespace Utf16Codec
 {
 
-QString decode(QByteArrayView bytes, bool bigEndian, qsizetype &invalidBytes,
-               char16_t &escapeBase);
+QString decode(QByteArrayView bytes, bool bigEndian, qsizetype &invalidBytes, char16_t &escapeBase);
 QByteArray encode(QStringView text, bool bigEndian, char16_t escapeBase,
                   UnencodableRecorder &unencodable);
 

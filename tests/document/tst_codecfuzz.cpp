@@ -22,13 +22,12 @@ constexpr TextEncoding kEncodings[] = {TextEncoding::Cp932,   TextEncoding::Utf8
 // Pieces that reach the codecs' corners: escape sequences, byte-order
 // marks, lead bytes, NEC and IBM codes, the code points of byte escapes.
 const QByteArray kPieces[] = {
-    "\x1B$B",         "\x1B$@",       "\x1B(B",         "\x1B(J",     "\x1B(I",
-    "\x1B$(D",        "\x1B",         "\xEF\xBB\xBF",   "\xFF\xFE",   "\xFE\xFF",
-    "\x8E",           "\x8F",         "\x8F\xB0\xA9",   "\xAD\xF0",   "\xA4\xA2",
-    "\x87\x9A",       "\x81\xE6",     "\xFA\x5B",       "\xED\x40",   "\xFA\x5C",
-    "\xEF\x9D\x81",   "\xEE\x80\x80", "\xED\xA0\x80",   "\xF0\x9F\x98", "\r\n",
-    "\x00",           "\x80",         "\xA0",           "\xFD",       "\"/",
-    "y!",             "z~",           "#3",             "\xE3\x81\x82", "\x82\xA0",
+    "\x1B$B",       "\x1B$@",       "\x1B(B",       "\x1B(J",       "\x1B(I",       "\x1B$(D",
+    "\x1B",         "\xEF\xBB\xBF", "\xFF\xFE",     "\xFE\xFF",     "\x8E",         "\x8F",
+    "\x8F\xB0\xA9", "\xAD\xF0",     "\xA4\xA2",     "\x87\x9A",     "\x81\xE6",     "\xFA\x5B",
+    "\xED\x40",     "\xFA\x5C",     "\xEF\x9D\x81", "\xEE\x80\x80", "\xED\xA0\x80", "\xF0\x9F\x98",
+    "\r\n",         "\x00",         "\x80",         "\xA0",         "\xFD",         "\"/",
+    "y!",           "z~",           "#3",           "\xE3\x81\x82", "\x82\xA0",
 };
 
 qint64 setting(const char *name, qint64 fallback)
@@ -131,16 +130,16 @@ void TestCodecFuzz::everyInputWritesBackItsBytes()
         for (const TextEncoding encoding : kEncodings) {
             const DecodedDocument decoded = decodeAs(bytes, encoding);
             const QString fault = roundTripFault(decoded, bytes);
-            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 as %2: %3")
-                                                     .arg(hex(bytes),
-                                                          encodingDisplayName(encoding), fault)));
+            QVERIFY2(fault.isEmpty(),
+                     qPrintable(QStringLiteral("%1 as %2: %3")
+                                    .arg(hex(bytes), encodingDisplayName(encoding), fault)));
         }
         const DecodedDocument opened = decodeDocument(bytes);
         const EncodedDocument saved = encodeDocument(opened.text, opened.format);
         QVERIFY2(saved.unencodable.isEmpty() &&
                      (saved.bytes == bytes || !opened.mixedForms.isEmpty()),
-                 qPrintable(QStringLiteral("%1 opened as %2").arg(
-                     hex(bytes), encodingDisplayName(opened.format.encoding))));
+                 qPrintable(QStringLiteral("%1 opened as %2")
+                                .arg(hex(bytes), encodingDisplayName(opened.format.encoding))));
     }
 }
 

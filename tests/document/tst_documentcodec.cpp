@@ -146,14 +146,14 @@ void TestDocumentCodec::readsWhatOnceChangedOnSave_data()
     QTest::addColumn<QString>("mixed");
 
     using E = TextEncoding;
-    const auto row = [](const char *name, E encoding, const QByteArray &bytes,
-                        const QString &text, bool kept = false, const QString &mixed = {}) {
+    const auto row = [](const char *name, E encoding, const QByteArray &bytes, const QString &text,
+                        bool kept = false, const QString &mixed = {}) {
         QTest::newRow(name) << encoding << bytes << text << kept << mixed;
     };
     row("UTF-16 LE, second mark", E::Utf16LE, QByteArray("\xFF\xFE\x41\0", 4), u"\uFEFFA"_qs);
     row("UTF-8, second mark", E::Utf8, "\xEF\xBB\xBF\x41", u"\uFEFFA"_qs);
-    row("ISO-2022-JP, invalid code", E::Iso2022Jp, "\x1B$B\"/\x1B(B",
-        escapes("\x1B$B\"/\x1B(B"), true);
+    row("ISO-2022-JP, invalid code", E::Iso2022Jp, "\x1B$B\"/\x1B(B", escapes("\x1B$B\"/\x1B(B"),
+        true);
     row("ISO-2022-JP, invalid byte after the reset", E::Iso2022Jp, "\x1B$B#3\x1B(B\x90\r",
         u"３"_qs + escapes("\x90") + u"\r"_qs);
     row("ISO-2022-JP, half-width katakana", E::Iso2022Jp, "\x1B(I12\x1B(B", u"ｱｲ"_qs);
@@ -163,8 +163,7 @@ void TestDocumentCodec::readsWhatOnceChangedOnSave_data()
         u"a"_qs + escapes("\x1B$B") + u"亜"_qs, true);
     row("ISO-2022-JP, JIS Roman", E::Iso2022Jp, "\x1B(Jabc\x5C\x1B(B",
         escapes("\x1B(J") + u"abc¥"_qs + escapes("\x1B(B"), true);
-    row("EUC-JP, JIS X 0212 and row 13", E::EucJp, "\x8F\xB0\xA9\xAD\xF0\x8F\xA2\xC3",
-        u"丨≒¦"_qs);
+    row("EUC-JP, JIS X 0212 and row 13", E::EucJp, "\x8F\xB0\xA9\xAD\xF0\x8F\xA2\xC3", u"丨≒¦"_qs);
     row("EUC-JP, invalid half-width codes", E::EucJp, "\x8E\xE1\x8E\xE0\x8E\xE2",
         escapes("\x8E\xE1\x8E\xE0\x8E\xE2"));
     row("CP932, IBM forms throughout", E::Cp932, "\xFA\x5B\xFA\x40\xFA\x5B", u"∵ⅰ∵"_qs);

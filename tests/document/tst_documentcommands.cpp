@@ -20,8 +20,8 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace
@@ -478,14 +478,14 @@ void TestDocumentCommands::keepsPastedPrivateUseCharactersApart_data()
     QTest::addColumn<bool>("typed");
 
     // utf8-invalid.html holds U+F741, so its escapes start in U+F600.
-    QTest::newRow("UTF-8 document, U+F641 pasted from a file")
-        << "utf8-invalid.html" << "\uF641\uF741" << false << false;
-    QTest::newRow("UTF-8 document, U+F641 typed")
-        << "utf8-invalid.html" << "\uF641\uF741" << false << true;
-    QTest::newRow("CP932 document, U+F741 pasted from a file")
-        << "cp932-invalid.html" << "\uF741" << true << false;
-    QTest::newRow("CP932 document, U+F741 typed") << "cp932-invalid.html" << "\uF741" << true
-                                                  << true;
+    QTest::newRow("UTF-8 document, U+F641 pasted from a file") << "utf8-invalid.html"
+                                                               << "\uF641\uF741" << false << false;
+    QTest::newRow("UTF-8 document, U+F641 typed") << "utf8-invalid.html"
+                                                  << "\uF641\uF741" << false << true;
+    QTest::newRow("CP932 document, U+F741 pasted from a file") << "cp932-invalid.html"
+                                                               << "\uF741" << true << false;
+    QTest::newRow("CP932 document, U+F741 typed") << "cp932-invalid.html"
+                                                  << "\uF741" << true << true;
 }
 
 void TestDocumentCommands::keepsPastedPrivateUseCharactersApart()
@@ -519,9 +519,8 @@ void TestDocumentCommands::keepsPastedPrivateUseCharactersApart()
     }
     // CP932 cannot hold U+F741: saved as UTF-8, the kept bytes as they were.
     QCOMPARE(w.messages().boxes.back().text.count(QStringLiteral("U+F741")), 1);
-    QByteArray expected = "\xEF\xBB\xBF<p>" + u"前"_qs.toUtf8() + "\r\n\x81 x" +
-                          u"後"_qs.toUtf8() + "\r\n\x85@" + u"あ"_qs.toUtf8() + "\r\n\xFC" +
-                          pasted.toUtf8();
+    QByteArray expected = "\xEF\xBB\xBF<p>" + u"前"_qs.toUtf8() + "\r\n\x81 x" + u"後"_qs.toUtf8() +
+                          "\r\n\x85@" + u"あ"_qs.toUtf8() + "\r\n\xFC" + pasted.toUtf8();
     QCOMPARE(readBytes(file), expected);
 }
 
@@ -645,8 +644,7 @@ void TestDocumentCommands::savesEveryHardLink()
     const QString file = path("linked.html");
     const QString other = path("other-name.html");
     writeBytes(file, "<p>old</p>");
-    QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()) ==
-            0);
+    QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()) == 0);
     Window w;
     w.form->openFile(file);
     w.type(QStringLiteral("<p>新</p>"));
@@ -711,12 +709,17 @@ void TestDocumentCommands::refusesOddFiles_data()
 
     QTest::newRow("named pipe") << "fifo"
                                 << "名前付きパイプです。通常のファイルではないので開けません。";
-    QTest::newRow("folder") << "folder" << "フォルダーです。";
-    QTest::newRow("device") << "device" << "デバイスです。通常のファイルではないので開けません。";
-    QTest::newRow("socket") << "socket" << "ソケットです。通常のファイルではないので開けません。";
-    QTest::newRow("unreadable") << "unreadable" << "アクセスが拒否されました。";
-    QTest::newRow("too large") << "large"
-                               << "ファイルが大きすぎます（1024 MB）。使えるメモリーに収まりません。";
+    QTest::newRow("folder") << "folder"
+                            << "フォルダーです。";
+    QTest::newRow("device") << "device"
+                            << "デバイスです。通常のファイルではないので開けません。";
+    QTest::newRow("socket") << "socket"
+                            << "ソケットです。通常のファイルではないので開けません。";
+    QTest::newRow("unreadable") << "unreadable"
+                                << "アクセスが拒否されました。";
+    QTest::newRow("too large")
+        << "large"
+        << "ファイルが大きすぎます（1024 MB）。使えるメモリーに収まりません。";
 }
 
 void TestDocumentCommands::refusesOddFiles()

@@ -378,8 +378,8 @@ void TestPreview::previewWritesReferencesForUnencodableCharacters_data()
 
     QTest::newRow("CP932") << "cp932-crlf.html" << QByteArray("\x93\xfa&#x2603;&#x1F600;");
     QTest::newRow("EUC-JP") << "eucjp-meta.html" << QByteArray("\xc6\xfc&#x2603;&#x1F600;");
-    QTest::newRow("ISO-2022-JP")
-        << "iso2022jp-meta.html" << QByteArray("\x1b$BF|\x1b(B&#x2603;&#x1F600;");
+    QTest::newRow("ISO-2022-JP") << "iso2022jp-meta.html"
+                                 << QByteArray("\x1b$BF|\x1b(B&#x2603;&#x1F600;");
 }
 
 void TestPreview::previewWritesReferencesForUnencodableCharacters()
