@@ -197,6 +197,30 @@ bool writeThroughTemporary(const QString &path, QByteArrayView bytes, QString &r
     return true;
 }
 
+// What the system can still give: memory, with the caches it can drop, and
+// swap.
+qint64 availableMemory()
+{
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    qint64 kilobytes = 0;
+    int found = 0;
+    if (meminfo.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : meminfo.readAll().split('\n')) {
+            if (line.startsWith("MemAvailable:") || line.startsWith("SwapFree:")) {
+                kilobytes +=
+                    line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLongLong();
+                ++found;
+            }
+        }
+    }
+    if (found == 2)
+        return kilobytes * 1024;
+    struct sysinfo info;
+    if (::sysinfo(&info) == 0)
+        return qint64(info.freeram + info.bufferram + info.freeswap) * info.mem_unit;
+    return LLONG_MAX;
+}
+
 } // namespace
 
 bool fitsInMemory(qint64 size)
@@ -206,10 +230,7 @@ bool fitsInMemory(qint64 size)
     constexpr qint64 kBytesPerFileByte = 8;
     if (size > INT_MAX / 3)
         return false;
-    struct sysinfo info;
-    qint64 available = LLONG_MAX;
-    if (::sysinfo(&info) == 0)
-        available = qint64(info.freeram + info.bufferram + info.freeswap) * info.mem_unit;
+    qint64 available = availableMemory();
     for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
         struct rlimit limit;
         if (::getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
