@@ -164,8 +164,6 @@ bool DocumentCommands::joinEscapes(DecodedDocument &pasted)
     const unsigned pastedUses = ByteEscapeText::usedBlocks(pasted.text, pastedBase);
     if (!pastedKeeps && !(ownBase && (pastedUses & 1u << ByteEscape::blockOf(ownBase))))
         return true;
-    if (!pastedKeeps && !format_.keepsInvalidBytes)
-        return true;
     char16_t base = ownBase;
     if (!base || (pastedUses & 1u << ByteEscape::blockOf(base))) {
         const QByteArrayView own = form_.Text1->wholeUtf8();

@@ -329,13 +329,19 @@ TextEncoding guessFromBytes(QByteArrayView bytes)
 
 DocumentFormat detectFormat(QByteArrayView bytes)
 {
+    const auto format = [](TextEncoding encoding, bool hasBom) {
+        DocumentFormat found;
+        found.encoding = encoding;
+        found.hasBom = hasBom;
+        return found;
+    };
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return {TextEncoding::Utf8, true};
+        return format(TextEncoding::Utf8, true);
     if (bytes.startsWith("\xFF\xFE"))
-        return {TextEncoding::Utf16LE, true};
+        return format(TextEncoding::Utf16LE, true);
     if (bytes.startsWith("\xFE\xFF"))
-        return {TextEncoding::Utf16BE, true};
+        return format(TextEncoding::Utf16BE, true);
     if (const auto declared = declaredEncoding(bytes.first(qMin(bytes.size(), kDeclarationWindow))))
-        return {*declared, false};
-    return {guessFromBytes(bytes), false};
+        return format(*declared, false);
+    return format(guessFromBytes(bytes), false);
 }
