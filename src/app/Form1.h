@@ -22,6 +22,7 @@ class Palette;
 class Form5Host;
 class ColorImagePanel;
 class FontPanel;
+class ViewOptions;
 
 // The main window: the document text box, the toolbar, the tag tabs and the
 // menu bar. It builds and wires; the commands live with their subsystems,
@@ -78,6 +79,8 @@ public:
     // The tag panels in their frames.
     ColorImagePanel *colorImagePanel = nullptr; // Frame1(0)
     FontPanel *fontPanel = nullptr;             // Frame1(1)
+    // The View menu's editor comforts: colouring, line numbers, status bar, ...
+    ViewOptions *viewOptions = nullptr;
 
     // Event handlers, public so that tests can raise them as the toolkit would.
     void Toolbar1_ButtonClick(int index);

@@ -84,6 +84,7 @@ void DocumentCommands::mniNew_Click()
     form_.Text1->setWholeText(form_.strHead);
     form_.module1().bModified = false;
     format_ = DocumentFormat{};
+    Q_EMIT formatChanged();
     showByteEscapes(*form_.Text1, false);
 }
 
@@ -109,6 +110,7 @@ void DocumentCommands::openFile(const QString &path)
     form_.Text1->setFocus();
     module.bModified = false;
     format_ = document->format;
+    Q_EMIT formatChanged();
     showByteEscapes(*form_.Text1, format_.keepsInvalidBytes);
     tellInvalidBytes(path, *document);
 }
@@ -210,6 +212,7 @@ bool DocumentCommands::writeDocument(const QString &path)
         return false;
     }
     format_ = format;
+    Q_EMIT formatChanged();
     return true;
 }
 
