@@ -52,8 +52,10 @@ DocumentStatusBar::DocumentStatusBar(Form1 &form)
     position_->setObjectName(QStringLiteral("StatusPosition"));
     format_->setObjectName(QStringLiteral("StatusFormat"));
     mode_->setObjectName(QStringLiteral("StatusMode"));
-    for (QLabel *label : {position_, format_, mode_})
+    for (QLabel *label : {position_, format_, mode_}) {
+        label->setContentsMargins(8, 0, 8, 0);
         bar->addPermanentWidget(label);
+    }
 
     connect(form.Text1, &QsciScintillaBase::SCN_UPDATEUI, this, &DocumentStatusBar::refreshSoon);
     connect(form.documents, &DocumentCommands::formatChanged, this,

@@ -52,7 +52,7 @@ void WordWrap::followDocument()
 
 void WordWrap::setWrapping(bool wrapping)
 {
-    form_.Text1->setWrapMode(wrapping ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    form_.Text1->setWrapMode(wrapping ? QsciScintilla::WrapCharacter : QsciScintilla::WrapNone);
 }
 
 bool WordWrap::tooBigToWrap() const

@@ -147,7 +147,7 @@ void TestViewOptions::eachToggleChangesItsWidgetAndTheStore_data()
                                 << Effect([](Form1 &f) { return !f.statusBar()->isHidden(); });
     QTest::newRow("wrap") << "mniWrap"
                           << "WordWrap" << Effect([](Form1 &f) {
-                                 return f.Text1->wrapMode() == QsciScintilla::WrapWord;
+                                 return f.Text1->wrapMode() == QsciScintilla::WrapCharacter;
                              });
     QTest::newRow("wide") << "mniWide"
                           << "WideEditor"
@@ -276,13 +276,13 @@ void TestViewOptions::wrapIsRefusedOnABigDocument()
 void TestViewOptions::wrapIsSuspendedForABigDocumentOpened()
 {
     form_->action("mniWrap")->trigger();
-    QCOMPARE(form_->Text1->wrapMode(), QsciScintilla::WrapWord);
+    QCOMPARE(form_->Text1->wrapMode(), QsciScintilla::WrapCharacter);
     openText(QByteArray("<p>x</p>\r\n").repeated(WordWrap::kLargestWrapped / 10 + 1));
     QCOMPARE(form_->Text1->wrapMode(), QsciScintilla::WrapNone);
     QVERIFY(form_->action("mniWrap")->isChecked());
     QVERIFY(scripted_.messageBox->boxes.empty());
     openText(QByteArray("<p>x</p>\r\n"));
-    QCOMPARE(form_->Text1->wrapMode(), QsciScintilla::WrapWord);
+    QCOMPARE(form_->Text1->wrapMode(), QsciScintilla::WrapCharacter);
 }
 
 void TestViewOptions::wideEditorFillsTheWindow_data()
