@@ -15,30 +15,14 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace
 {
-
-const QString &cp932File()
-{
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString file = dir.filePath(QStringLiteral("comfort.html"));
-        QFile out(file);
-        const QByteArray &bytes = cp932Document().bytes;
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-            qFatal("cannot write the benchmark file");
-        return file;
-    }();
-    return path;
-}
 
 // A shown, painted main window with the comforts on or off.
 struct ShownWindow {
@@ -65,7 +49,7 @@ struct ShownWindow {
 
 void BM_OpenShown(benchmark::State &state)
 {
-    const QString &path = cp932File();
+    const QString &path = cp932DocumentFile();
     ShownWindow window(state.range(0) == 1);
     for (auto _ : state) {
         window.form->openFile(path);
@@ -163,5 +147,33 @@ BENCHMARK(BM_ConversionShown)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->Repetitions(3);
+
+
+// Wrapping switched on in a shown text box holding the first `range(0)` MB
+// of the 20 MB document, until it has painted; with wrapping on a big
+// document this is what holds the window, so word wrap refuses documents
+// from WordWrap::kLargestWrapped on.
+void BM_WrapOnShown(benchmark::State &state)
+{
+    TextBox box;
+    box.resize(800, 600);
+    box.show();
+    const QByteArray &all = cp932Document().utf8;
+    QByteArray part = all.left(state.range(0) * 1024 * 1024);
+    part.truncate(part.lastIndexOf('\n') + 1);
+    box.setWholeUtf8(part);
+    box.setCaret(box.textLength());
+    QApplication::processEvents();
+    for (auto _ : state) {
+        box.setWrapMode(QsciScintilla::WrapCharacter);
+        box.viewport()->repaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        box.setWrapMode(QsciScintilla::WrapNone);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WrapOnShown)->Arg(1)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

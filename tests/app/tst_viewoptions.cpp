@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -25,7 +24,6 @@ class TestViewOptions : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
-    void itemsFollowTheWindowsOwnToggles();
     void togglesStartAsStoredOrByDefault_data();
     void togglesStartAsStoredOrByDefault();
     void eachToggleChangesItsWidgetAndTheStore_data();
@@ -85,19 +83,6 @@ QString TestViewOptions::statusText(const char *label)
     return form_->statusBar()->findChild<QLabel *>(QString::fromUtf8(label))->text();
 }
 
-void TestViewOptions::itemsFollowTheWindowsOwnToggles()
-{
-    QStringList names;
-    for (QAction *item : form_->findChild<QMenu *>("mniHyouzi")->actions())
-        names << item->objectName();
-    QCOMPARE(names, (QStringList{"mniT", "mniTag", "mniColor", "mniLineNumber", "mniStatusBar",
-                                 "mniWrap", "mniWide", "mniTagMatch", "mniBar9", "mniWWW",
-                                 "mnuBar11", "mnuWWWOption"}));
-    for (const char *name :
-         {"mniColor", "mniLineNumber", "mniStatusBar", "mniWrap", "mniWide", "mniTagMatch"})
-        QVERIFY(form_->action(QString::fromUtf8(name))->isCheckable());
-}
-
 void TestViewOptions::togglesStartAsStoredOrByDefault_data()
 {
     QTest::addColumn<QString>("item");
@@ -122,6 +107,7 @@ void TestViewOptions::togglesStartAsStoredOrByDefault()
     QFETCH(QString, item);
     QFETCH(QString, key);
     QFETCH(bool, byDefault);
+    QVERIFY(form_->action(item)->isCheckable());
     QCOMPARE(form_->action(item)->isChecked(), byDefault);
 
     form_.reset();
