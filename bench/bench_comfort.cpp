@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,6 +68,19 @@ void BM_TypeShown20MB(benchmark::State &state)
     box.setWholeUtf8(cp932Document().utf8);
     box.setCaret(state.range(1) == 1 ? box.textLength() : 0);
     window.settle();
+    // The colouring catches up with the lines shown while the editor is
+    // idle; that once-only work is counted apart from the keystrokes.
+    QElapsedTimer catchUp;
+    catchUp.start();
+    long styled = -1;
+    for (int still = 0; still < 20; ++still) {
+        const long now = box.SendScintilla(TextBox::SCI_GETENDSTYLED);
+        if (now != styled)
+            still = 0;
+        styled = now;
+        window.settle();
+    }
+    state.counters["catch_up_ms"] = double(catchUp.elapsed());
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QApplication::sendEvent(&box, &press);

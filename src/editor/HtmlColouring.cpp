@@ -106,15 +106,17 @@ HtmlColouring::HtmlColouring(TextBox &box)
     for (const StyleColour &row : kColours)
         lexer_->setColor(QColor(row.colour), row.style);
 
+    // The lexer's styles are given to the text box once, while it is still
+    // empty: attaching a lexer styles the whole document at once. From then
+    // on colouring is switched by the document's lexing alone, which styles
+    // lazily.
+    box.setLexer(lexer_);
+    stopLexing();
+
     connect(&box, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
                 noteChange(type, position, length);
             });
-}
-
-bool HtmlColouring::isColouring() const
-{
-    return box_.lexer() == lexer_;
 }
 
 void HtmlColouring::setEnabled(bool enabled)
@@ -170,19 +172,31 @@ void HtmlColouring::checkLines()
 
 void HtmlColouring::attach(bool attached)
 {
-    if (attached == isColouring())
+    if (attached == lexing_)
         return;
     styleSheets_->setEnabled(attached);
     if (!attached) {
-        box_.setLexer(nullptr);
-        // The plain look of the text box again, for every style the text
-        // was given while coloured.
-        box_.setFont(box_.font());
-        box_.SendScintilla(TextBox::SCI_STYLECLEARALL);
+        stopLexing();
         return;
     }
-    box_.setLexer(lexer_);
+    lexing_ = true;
+    box_.SendScintilla(TextBox::SCI_SETLEXERLANGUAGE, 0UL, lexer_->lexer());
+    // Keyword sets 1 to 9 of the lexer are the document's sets 0 to 8.
+    for (int set = 0; set <= 8; ++set) {
+        const char *keywords = lexer_->keywords(set + 1);
+        box_.SendScintilla(TextBox::SCI_SETKEYWORDS, set, keywords ? keywords : "");
+    }
+    lexer_->refreshProperties();
     box_.SendScintilla(TextBox::SCI_SETPROPERTY, "fold", "0");
     // Style what is shown before painting it; the rest when idle.
     box_.SendScintilla(TextBox::SCI_SETIDLESTYLING, TextBox::SC_IDLESTYLING_TOVISIBLE);
+}
+
+// Plain text: no lexing, and every character in the default style, which
+// is black on white in the document's font.
+void HtmlColouring::stopLexing()
+{
+    lexing_ = false;
+    box_.SendScintilla(TextBox::SCI_SETLEXER, TextBox::SCLEX_CONTAINER);
+    box_.SendScintilla(TextBox::SCI_CLEARDOCUMENTSTYLE);
 }

@@ -29,18 +29,20 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
     // Whether the document is coloured now: enabled and without a long line.
-    bool isColouring() const;
+    bool isColouring() const { return lexing_; }
 
 private:
     void noteChange(int modificationType, int position, int length);
     void checkLines();
     void attach(bool attached);
+    void stopLexing();
 
     TextBox &box_;
     QsciLexerHTML *lexer_;
     StyleSheetColouring *styleSheets_;
     bool enabled_ = false;
     bool longLine_ = false;
+    bool lexing_ = false;
     // The part of the document changed since the last check, in bytes.
     long changedFrom_ = -1;
     long insertedBytes_ = 0;

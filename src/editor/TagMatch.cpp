@@ -186,6 +186,9 @@ void TagMatchHighlight::markSoon()
 
 void TagMatchHighlight::clear()
 {
+    if (!marked_)
+        return;
+    marked_ = false;
     box_.SendScintilla(TextBox::SCI_SETINDICATORCURRENT, kIndicator);
     box_.SendScintilla(TextBox::SCI_INDICATORCLEARRANGE, 0L,
                        box_.SendScintilla(TextBox::SCI_GETLENGTH));
@@ -228,6 +231,7 @@ void TagMatchHighlight::mark()
     }
     if (!partner)
         return;
+    marked_ = true;
     box_.SendScintilla(TextBox::SCI_SETINDICATORCURRENT, kIndicator);
     for (const long at : {aroundStart + long(tag->nameStart), *partner})
         box_.SendScintilla(TextBox::SCI_INDICATORFILLRANGE, at, long(name.size()));

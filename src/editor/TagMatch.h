@@ -62,4 +62,5 @@ private:
     TextBox &box_;
     bool enabled_ = false;
     bool markPending_ = false;
+    bool marked_ = false;
 };

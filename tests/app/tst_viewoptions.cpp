@@ -123,8 +123,9 @@ void TestViewOptions::eachToggleChangesItsWidgetAndTheStore_data()
     using Effect = std::function<bool(Form1 &)>;
     QTest::addColumn<Effect>("effect");
     QTest::newRow("colouring") << "mniColor"
-                               << "HtmlColouring"
-                               << Effect([](Form1 &f) { return f.Text1->lexer() != nullptr; });
+                               << "HtmlColouring" << Effect([](Form1 &f) {
+                                      return f.viewOptions->colouring->isColouring();
+                                  });
     QTest::newRow("line numbers") << "mniLineNumber"
                                   << "LineNumbers"
                                   << Effect([](Form1 &f) { return f.Text1->marginWidth(0) > 0; });

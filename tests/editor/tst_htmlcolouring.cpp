@@ -148,9 +148,16 @@ void TestHtmlColouring::disabledLeavesThePlainTextBox()
     const QFont plain = box.font();
     HtmlColouring colouring(box);
     colouring.setEnabled(true);
+    box.setWholeText(QStringLiteral("<p>x</p>"));
+    box.SendScintilla(TextBox::SCI_COLOURISE, 0L, -1L);
+    QCOMPARE(box.SendScintilla(TextBox::SCI_GETSTYLEAT, 1L), long(QsciLexerHTML::Tag));
     colouring.setEnabled(false);
-    QVERIFY(!box.lexer());
+    QVERIFY(!colouring.isColouring());
+    box.SendScintilla(TextBox::SCI_COLOURISE, 0L, -1L);
+    for (long at = 0; at < 8; ++at)
+        QCOMPARE(box.SendScintilla(TextBox::SCI_GETSTYLEAT, at), 0L);
     QCOMPARE(box.SendScintilla(TextBox::SCI_STYLEGETFORE, 0L), 0L);
+    QCOMPARE(box.SendScintilla(TextBox::SCI_STYLEGETBACK, 0L), 0xFFFFFFL);
     QCOMPARE(box.font(), plain);
 }
 
