@@ -3,6 +3,9 @@
 #include "BenchDocument.h"
 #include "document/DocumentCodec.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 const Cp932Document &cp932Document()
 {
     static const Cp932Document document = [] {
@@ -12,4 +15,19 @@ const Cp932Document &cp932Document()
         return d;
     }();
     return document;
+}
+
+const QString &cp932DocumentFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("document.html"));
+        QFile out(file);
+        const QByteArray bytes =
+            encodeDocument(benchDocument(kTwentyMegabytes).toUtf8(), DocumentFormat{}).bytes;
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            qFatal("cannot write the benchmark file");
+        return file;
+    }();
+    return path;
 }

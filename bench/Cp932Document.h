@@ -11,3 +11,8 @@ struct Cp932Document {
 };
 
 const Cp932Document &cp932Document();
+
+// The same document as a CP932 file on disk, written once per run. Its bytes
+// are made afresh and let go, so that they do not count in the resident
+// memory of a benchmark that has not asked for cp932Document().
+const QString &cp932DocumentFile();

@@ -1,33 +1,16 @@
 // Open and Save of a 20 MB CP932 file through the main window. Compare with
 // BM_IcuDecodeCp932 and BM_IcuEncodeCp932 of the same run.
 #include "BenchDocument.h"
+#include "Cp932Document.h"
 #include "app/Form1.h"
 #include "document/DocumentCodec.h"
 #include "platform/scripted/ScriptedServices.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace
 {
-
-// The document as a file on disk, written once per run. The bytes are made
-// afresh and let go, so that they do not count in the resident memory.
-const QString &cp932File()
-{
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString file = dir.filePath(QStringLiteral("document.html"));
-        QFile out(file);
-        const QByteArray bytes =
-            encodeDocument(benchDocument(kTwentyMegabytes).toUtf8(), DocumentFormat{}).bytes;
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-            qFatal("cannot write the benchmark file");
-        return file;
-    }();
-    return path;
-}
 
 // Resident memory of the process in bytes.
 double residentBytes()
@@ -45,7 +28,7 @@ double residentBytes()
 // Until the text is in the editor, ready to edit.
 void BM_OpenCp932File(benchmark::State &state)
 {
-    const QString &path = cp932File();
+    const QString &path = cp932DocumentFile();
     ScriptedServices platform;
     Form1 form(platform.services());
     for (auto _ : state)
@@ -56,7 +39,7 @@ void BM_OpenCp932File(benchmark::State &state)
 // file that is renamed over it).
 void BM_SaveCp932File(benchmark::State &state)
 {
-    const QString &path = cp932File();
+    const QString &path = cp932DocumentFile();
     ScriptedServices platform;
     Form1 form(platform.services());
     form.openFile(path);
@@ -73,7 +56,7 @@ void BM_SaveCp932File(benchmark::State &state)
 // others' leftovers.
 void BM_ResidentAfterOpen(benchmark::State &state)
 {
-    const QString &path = cp932File();
+    const QString &path = cp932DocumentFile();
     const double fileSize = double(QFile(path).size());
     for (auto _ : state) {
         ScriptedServices platform;

@@ -3,6 +3,7 @@
 #include "app/AppIcon.h"
 #include "app/HelpCommands.h"
 #include "app/Twips.h"
+#include "app/ViewOptions.h"
 #include "document/DocumentCommands.h"
 #include "document/StructureCommands.h"
 #include "editor/EditCommands.h"
@@ -73,6 +74,7 @@ Form1::Form1(Services services, QWidget *parent)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, restored, screen));
 
+    viewOptions = new ViewOptions(*this);
     Form_Load();
 }
 
@@ -167,6 +169,8 @@ void Form1::mniTag_Click()
     if (shown)
         TabStrip1_Click();
     Text1->resize(twips(shown ? 6615 : 11940), Text1->height());
+    if (viewOptions)
+        viewOptions->layoutChanged();
 }
 
 void Form1::Form_Resize()
@@ -174,6 +178,8 @@ void Form1::Form_Resize()
     const int height = client_->height() - twips(500);
     if (height >= 0)
         Text1->resize(Text1->width(), height);
+    if (viewOptions)
+        viewOptions->layoutChanged();
 }
 
 void Form1::resizeEvent(QResizeEvent *event)

@@ -26,6 +26,7 @@ class Form6Host;
 class ListPanel;
 class LinkPanel;
 class StyleSheetPanel;
+class ViewOptions;
 
 // The main window: the document text box, the toolbar, the tag tabs and the
 // menu bar. It builds and wires; the commands live with their subsystems,
@@ -86,6 +87,8 @@ public:
     LinkPanel *linkPanel = nullptr;             // Frame1(3)
     Form6Host *form6 = nullptr;                 // the link prompt
     StyleSheetPanel *styleSheetPanel = nullptr; // Frame1(9)
+    // The View menu's editor comforts: colouring, line numbers, status bar, ...
+    ViewOptions *viewOptions = nullptr;
 
     // Event handlers, public so that tests can raise them as the toolkit would.
     void Toolbar1_ButtonClick(int index);

@@ -93,6 +93,7 @@ void DocumentCommands::mniNew_Click()
     form_.Text1->setWholeText(form_.strHead);
     form_.module1().bModified = false;
     format_ = DocumentFormat{};
+    Q_EMIT formatChanged();
     showByteEscapes(*form_.Text1, 0);
     // At start-up New may run before the style sheet panel is built; the
     // panel then starts without colours anyway.
@@ -124,6 +125,7 @@ void DocumentCommands::openFile(const QString &path)
     form_.Text1->setFocus();
     module.bModified = false;
     format_ = document->format;
+    Q_EMIT formatChanged();
     showByteEscapes(*form_.Text1, format_.writtenEscapeBase());
     tellWhatSavingKeeps(path, *document);
 }
@@ -316,6 +318,7 @@ bool DocumentCommands::writeDocument(const QString &path)
         return false;
     }
     format_ = format;
+    Q_EMIT formatChanged();
     return true;
 }
 

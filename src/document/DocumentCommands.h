@@ -37,6 +37,10 @@ public:
     void mniExit_Click();
     void mniHakusi_Click();
 
+Q_SIGNALS:
+    // New, Open or a write has set the document's format.
+    void formatChanged();
+
 private:
     // The unsaved-changes prompt of New, Open and Blank page; true when the
     // command goes on.

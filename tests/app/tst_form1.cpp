@@ -88,8 +88,10 @@ void TestForm1::menusHoldTheirItemsInOrder_data()
                                << "文書構造(&W)" << QStringList{"mniHTML",  "mniBar7", "mniHEAD",
                                                                 "mniTitle", "mniBar8", "mniBODY"};
     QTest::newRow("view") << "mniHyouzi"
-                          << "表示(&V)" << QStringList{"mniT",   "mniTag",   "mniBar9",
-                                                       "mniWWW", "mnuBar11", "mnuWWWOption"};
+                          << "表示(&V)"
+                          << QStringList{"mniT",         "mniTag",  "mniColor", "mniLineNumber",
+                                         "mniStatusBar", "mniWrap", "mniWide",  "mniTagMatch",
+                                         "mniBar9",      "mniWWW",  "mnuBar11", "mnuWWWOption"};
     QTest::newRow("help") << "mnuHelp"
                           << "ﾍﾙﾌﾟ(&H)"
                           << QStringList{"mniHelp", "mnuHomePage", "mniBar10", "mniBarzyon"};

@@ -37,10 +37,10 @@ void TestInsertTag::insertsAndPlacesTheCaret_data()
                                                            << "<p></p>" << 20 << "<p></p>" << 7;
     QTest::newRow("back-offset reaching into earlier text") << "abc" << 3 << 0 << ""
                                                             << "<i></i>" << 9 << "abc<i></i>" << 1;
-    QTest::newRow("negative back-offset moves on, up to the end")
-        << "abc" << 1 << 0 << "" << "<br>" << -1 << "a<br>bc" << 6;
-    QTest::newRow("negative back-offset past the end")
-        << "abc" << 1 << 0 << "" << "<br>" << -9 << "a<br>bc" << 7;
+    QTest::newRow("negative back-offset moves on, up to the end") << "abc" << 1 << 0 << ""
+                                                                  << "<br>" << -1 << "a<br>bc" << 6;
+    QTest::newRow("negative back-offset past the end") << "abc" << 1 << 0 << ""
+                                                       << "<br>" << -9 << "a<br>bc" << 7;
     QTest::newRow("back-offset equal to the inserted length") << "ab" << 1 << 0 << ""
                                                               << "<u></u>" << 7 << "a<u></u>b" << 1;
     QTest::newRow("crlf template in a crlf document")

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class DocumentStatusBar;
+class Form1;
+class HtmlColouring;
+class LineNumberMargin;
+class TagMatchHighlight;
+class WideEditor;
+class WordWrap;
+
+// The editor comforts of the View menu, each a toggle below the toolbar and
+// tag-tab items whose state the settings store keeps: HTML colouring, line
+// numbers, the status bar, word wrap, the wide text box and the marking of
+// a tag's partner.
+class ViewOptions : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ViewOptions(Form1 &form);
+
+    // After the window has laid itself out (a resize, the tag-tab toggle).
+    void layoutChanged();
+
+    HtmlColouring *colouring = nullptr;
+    LineNumberMargin *lineNumbers = nullptr;
+    DocumentStatusBar *statusBar = nullptr;
+    WordWrap *wordWrap = nullptr;
+    WideEditor *wideEditor = nullptr;
+    TagMatchHighlight *tagMatch = nullptr;
+};

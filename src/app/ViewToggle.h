@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Form1;
+class QAction;
+
+// One checkable item of the View menu for an editor comfort, placed below
+// the toolbar and tag-tab toggles. Its state is kept in the settings store
+// (section "View"), read once here and written after every click. `apply`
+// runs with the state now, and again on each click; it returns the state it
+// took, which may refuse the one asked for, and that is what the item shows
+// and the store keeps.
+struct ViewToggleItem {
+    const char *name;    // objectName of the menu item
+    const char *caption; // with its access key
+    const char *key;     // key in the settings store
+    bool byDefault;
+};
+
+QAction *addViewToggle(Form1 &form, const ViewToggleItem &item, std::function<bool(bool)> apply);

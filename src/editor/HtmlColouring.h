@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstddef>
+#include <string_view>
+
+class QsciLexerHTML;
+class StyleSheetColouring;
+class TextBox;
+
+// Colours the document as HTML (tags, attributes, values, comments,
+// entities, embedded script) with the editor's HTML lexer, and the style
+// sheets of <style> elements, in colours that read well on the white page.
+//
+// Styling follows what is shown: the editor styles the visible lines before
+// painting them and leaves the rest for when it is idle, so a big document
+// opens and takes keystrokes as fast as plain text. A line longer than
+// kLongestColouredLine would be restyled whole on every keystroke in it; a
+// document with such a line is shown plain until it has none again.
+class HtmlColouring : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr std::size_t kLongestColouredLine = 256 * 1024;
+
+    explicit HtmlColouring(TextBox &box);
+
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    // Whether the document is coloured now: enabled and without a long line.
+    bool isColouring() const { return lexing_; }
+
+private:
+    void noteChange(int modificationType, int position, int length);
+    void checkLines();
+    void attach(bool attached);
+    void stopLexing();
+
+    TextBox &box_;
+    QsciLexerHTML *lexer_;
+    StyleSheetColouring *styleSheets_;
+    bool enabled_ = false;
+    bool longLine_ = false;
+    bool lexing_ = false;
+    // The part of the document changed since the last check, in bytes.
+    long changedFrom_ = -1;
+    long insertedBytes_ = 0;
+};
+
+// Whether any line of the text, read in pieces that follow one another
+// (a line may run on from one piece into the next), is longer than a limit.
+// CR, LF and CR LF end a line; the line end does not count.
+class LongLineScan
+{
+public:
+    explicit LongLineScan(std::size_t limit) : limit_(limit) {}
+    void feed(std::string_view piece);
+    bool found() const { return found_; }
+
+private:
+    std::size_t limit_;
+    std::size_t run_ = 0;
+    bool found_ = false;
+};
