@@ -1,6 +1,7 @@
 #include "editor/EditCommands.h"
 
 #include "app/Form1.h"
+#include "editor/BusyCursor.h"
 #include "editor/DateTimeText.h"
 #include "editor/InsertTag.h"
 #include "editor/LetterConversion.h"
@@ -111,6 +112,7 @@ void EditCommands::mnuHenkanZen_Click()
 // mark), so the text box may hand the text over line-aligned pieces.
 void EditCommands::convertWholeText(LetterConversion conversion)
 {
+    const BusyCursor busy;
     Text1().convertWholeText(
         [conversion](QByteArrayView piece) { return convertLettersUtf8(piece, conversion); });
     Text1().setCaret(0);

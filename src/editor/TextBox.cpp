@@ -29,6 +29,20 @@ QFont documentFont()
     return QFontDatabase::systemFont(QFontDatabase::FixedFont);
 }
 
+// A blinking caret has its line painted twice a second, and painting lays
+// the line out from its start: past this many bytes the caret stays still.
+constexpr long kSteadyCaretLine = 1 << 16;
+
+// Input methods are told this many characters either side of the caret.
+constexpr int kSurroundingText = 1024;
+
+// Room to grow after loading: without it the buffer holds the text exactly,
+// and an early edit has the editor copy the whole document into a new one.
+long withGrowthRoom(qsizetype bytes)
+{
+    return long(bytes + bytes / 8 + (1 << 16));
+}
+
 // Above this many bytes, a whole-text replacement rebuilds the line index
 // once instead of keeping it up to date.
 constexpr std::size_t kLargeChange = 1 << 20;
@@ -87,7 +101,11 @@ TextBox::TextBox(QWidget *parent) : QsciScintilla(parent)
     // tracking needs, and leave out the per-edit work that QScintilla's own
     // handlers of the later notifications do.
     SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
-    connect(this, &QsciScintilla::cursorPositionChanged, this, [this] { notifyCaretMoved(*this); });
+    caretPeriod_ = SendScintilla(SCI_GETCARETPERIOD);
+    connect(this, &QsciScintilla::cursorPositionChanged, this, [this] {
+        notifyCaretMoved(*this);
+        keepCaretSteadyOnLongLines();
+    });
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
                 onModified(type, position, length);
@@ -132,14 +150,20 @@ void TextBox::setWholeUtf8(QByteArrayView utf8)
 {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
-    // Room to grow: without it the buffer holds the text exactly, and an
-    // early edit has the editor copy the whole document into a new one.
-    SendScintilla(SCI_ALLOCATE, long(utf8.size() + utf8.size() / 8 + (1 << 16)));
+    SendScintilla(SCI_ALLOCATE, withGrowthRoom(utf8.size()));
     SendScintilla(SCI_ADDTEXT, utf8.size(), utf8.constData());
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
     SendScintilla(SCI_GOTOPOS, 0L);
+}
+
+void TextBox::keepCaretSteadyOnLongLines()
+{
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
+    const long period = SendScintilla(SCI_LINELENGTH, line) > kSteadyCaretLine ? 0 : caretPeriod_;
+    if (period != SendScintilla(SCI_GETCARETPERIOD))
+        SendScintilla(SCI_SETCARETPERIOD, period);
 }
 
 void TextBox::replaceWholeText(const QString &text)
@@ -471,26 +495,29 @@ void TextBox::finishComposition()
 
 QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    // The editor answers in bytes; input methods count characters relative
-    // to the text around the caret, here the caret's line.
-    const auto lineOf = [this](long byte) { return SendScintilla(SCI_LINEFROMPOSITION, byte); };
+    // The editor answers in bytes and with the whole paragraph; input
+    // methods count characters relative to the text around the caret, here
+    // the caret's line, or a part of it around the caret on a long line.
     const long caretByte = SendScintilla(SCI_GETCURRENTPOS);
-    const long line = lineOf(caretByte);
-    const int lineStart = position(int(SendScintilla(SCI_POSITIONFROMLINE, line)));
-    const int lineEndPos = position(int(SendScintilla(SCI_GETLINEENDPOSITION, line)));
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, caretByte);
+    const int caretPos = position(int(caretByte));
+    const int from = std::max(position(int(SendScintilla(SCI_POSITIONFROMLINE, line))),
+                              caretPos - kSurroundingText);
+    const int to = std::min(position(int(SendScintilla(SCI_GETLINEENDPOSITION, line))),
+                            caretPos + kSurroundingText);
     switch (query) {
     case Qt::ImSurroundingText: {
-        const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
-        const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
+        const long start = bytePosition(from);
+        const long end = bytePosition(to);
         const auto *data =
             reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
         return QString::fromUtf8(data, end - start);
     }
     case Qt::ImCursorPosition:
-        return position(int(caretByte)) - lineStart;
+        return caretPos - from;
     case Qt::ImAnchorPosition: {
         const int anchor = position(int(SendScintilla(SCI_GETANCHOR)));
-        return std::clamp(anchor, lineStart, lineEndPos) - lineStart;
+        return std::clamp(anchor, from, to) - from;
     }
     case Qt::ImCurrentSelection:
         return selText();

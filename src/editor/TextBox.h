@@ -80,10 +80,12 @@ private:
     void replaceBytes(long start, long end, const QString &text);
     void replaceTarget(long start, long end, std::string_view text);
     void setLineIndexKept(bool kept);
+    void keepCaretSteadyOnLongLines();
     void onModified(int modificationType, int position, int length);
     void finishComposition();
 
     // The input method's unfinished text now in the document; empty when
     // nothing is being composed.
     QString preedit_;
+    long caretPeriod_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/Twips.h"
+#include "editor/BusyCursor.h"
 #include "editor/TextBox.h"
 #include "platform/MessageBox.h"
 #include "search/DocumentSearch.h"
@@ -114,7 +115,10 @@ void Form7::Command2_Click()
         showNoSearchText(*form_.services().messageBox);
         return;
     }
-    replaceAllInDocument(*form_.Text1, txtSerch->text(), txtReplace->text());
+    {
+        const BusyCursor busy;
+        replaceAllInDocument(*form_.Text1, txtSerch->text(), txtReplace->text());
+    }
     bFound = false;
     showReplaceDone();
     form_.Text1->takeFocus();
