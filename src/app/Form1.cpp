@@ -9,9 +9,13 @@
 #include "editor/TextBox.h"
 #include "palette/Palette.h"
 #include "panels/ColorImagePanel.h"
+#include "panels/DocumentInfoPanel.h"
 #include "panels/FontNames.h"
 #include "panels/FontPanel.h"
 #include "panels/Form5Host.h"
+#include "panels/IeOnlyPanel.h"
+#include "panels/NnOnlyPanel.h"
+#include "panels/PluginPanel.h"
 #include "panels/SpinScrollBar.h"
 #include "platform/FontList.h"
 #include "preview/PreviewCommands.h"
@@ -56,6 +60,11 @@ Form1::Form1(Services services, QWidget *parent)
     colorImagePanel = new ColorImagePanel(*Frame1[0], module1_, *Text1, *services_.commonDialog,
                                           *palette, *form5);
     fontPanel = new FontPanel(*Frame1[1], *Text1, *palette);
+    ieOnlyPanel = new IeOnlyPanel(*Frame1[6], module1_, *Text1, *services_.commonDialog, *palette);
+    nnOnlyPanel = new NnOnlyPanel(*Frame1[10], *Text1);
+    documentInfoPanel =
+        new DocumentInfoPanel(*Frame1[8], module1_, *Text1, *services_.commonDialog);
+    pluginPanel = new PluginPanel(*Frame1[7], module1_, *Text1, *services_.commonDialog);
 
     connect(Text1, &TextBox::contentChanged, this, &Form1::Text1_Change);
 
@@ -96,6 +105,9 @@ void Form1::Form_Load()
     fontPanel->Combo1->setCurrentIndex(0);
     fontPanel->Combo3->setCurrentIndex(0);
     colorImagePanel->Combo5->setCurrentIndex(0);
+    ieOnlyPanel->selectFirstItems();       // Combo10, Combo11, Combo12, Combo14
+    documentInfoPanel->selectFirstItems(); // Combo15, Combo16
+    nnOnlyPanel->selectFirstItems();       // cboWidth, cboNN, cboSpacer
 
     fontPanel->Label8->setText(QString::number(fontPanel->VScroll1->value()));
     fontPanel->Label80->setText(QString::number(fontPanel->VScroll13->value()));

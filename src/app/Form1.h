@@ -22,6 +22,10 @@ class Palette;
 class Form5Host;
 class ColorImagePanel;
 class FontPanel;
+class IeOnlyPanel;
+class NnOnlyPanel;
+class DocumentInfoPanel;
+class PluginPanel;
 
 // The main window: the document text box, the toolbar, the tag tabs and the
 // menu bar. It builds and wires; the commands live with their subsystems,
@@ -78,6 +82,11 @@ public:
     // The tag panels in their frames.
     ColorImagePanel *colorImagePanel = nullptr; // Frame1(0)
     FontPanel *fontPanel = nullptr;             // Frame1(1)
+
+    IeOnlyPanel *ieOnlyPanel = nullptr;             // Frame1(6)
+    NnOnlyPanel *nnOnlyPanel = nullptr;             // Frame1(10)
+    DocumentInfoPanel *documentInfoPanel = nullptr; // Frame1(8)
+    PluginPanel *pluginPanel = nullptr;             // Frame1(7)
 
     // Event handlers, public so that tests can raise them as the toolkit would.
     void Toolbar1_ButtonClick(int index);

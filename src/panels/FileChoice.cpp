@@ -1,0 +1,17 @@
+#include "panels/FileChoice.h"
+
+#include "panels/Module1.h"
+#include "platform/CommonDialog.h"
+
+std::optional<QString> chooseFileToOpen(CommonDialog &CommonDialog1, Module1 &m,
+                                        const QString &filter, const std::optional<QString> &title)
+{
+    if (title)
+        CommonDialog1.DialogTitle = *title;
+    CommonDialog1.CancelError = true;
+    CommonDialog1.Filter = filter;
+    if (!CommonDialog1.ShowOpen())
+        return std::nullopt;
+    m.sPickedFile = CommonDialog1.FileName;
+    return CommonDialog1.FileName;
+}
