@@ -51,6 +51,8 @@ private slots:
         services = ScriptedServices();
         form = std::make_unique<Form1>(services.services());
         form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         form->TabStrip1->setCurrentIndex(4);
         text = form->Text1;
     }
