@@ -1,7 +1,4 @@
-#include "../ModalDialogs.h"
-#include "app/Form1.h"
-#include "editor/TextBox.h"
-#include "platform/scripted/ScriptedServices.h"
+#include "TagTabDriver.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,12 +16,11 @@ class TestFifthTab : public QObject
 {
     Q_OBJECT
 private:
-    ScriptedServices services;
-    std::unique_ptr<Form1> form;
+    TagTabDriver d;
     TextBox *text = nullptr;
 
-    QGroupBox &other() { return *form->Frame1[8]; }
-    QGroupBox &plugin() { return *form->Frame1[7]; }
+    QGroupBox &other() { return d.frame(8); }
+    QGroupBox &plugin() { return d.frame(7); }
 
     template <class Control = QWidget> Control *otherControl(const char *name)
     {
@@ -37,10 +33,7 @@ private:
 
     QString insertAtCaret(QGroupBox &frame, const QString &button)
     {
-        text->setWholeText(QStringLiteral("xabcx"));
-        text->setCaret(1);
-        click(frame, button);
-        return text->wholeText();
+        return d.clickAtCaret(frame, button);
     }
 
 private slots:
@@ -48,24 +41,16 @@ private slots:
 
     void init()
     {
-        services = ScriptedServices();
-        form = std::make_unique<Form1>(services.services());
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->TabStrip1->setCurrentIndex(4);
-        text = form->Text1;
+        QVERIFY(d.start(4));
+        text = d.text;
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { d.form.reset(); }
 
     void controlsCarryTheirCaptions_data()
     {
-        QTest::addColumn<int>("frame");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-
-        const char *otherControls[][2] = {
+        captionColumns();
+        const char *const otherControls[][2] = {
             {"Command56", "H"},
             {"Label1(54)", "ﾄﾞｷｭﾒﾝﾄ情報"},
             {"Label1(55)", "について定義"},
@@ -78,14 +63,12 @@ private slots:
             {"Command57", ""},
             {"Label1(57)", "スクリプト"},
         };
-        for (const auto &row : otherControls)
-            QTest::addRow("%s", row[0]) << 8 << row[0] << QString::fromUtf8(row[1]);
-        const char *pluginControls[][2] = {
+        captionRows(8, otherControls);
+        const char *const pluginControls[][2] = {
             {"Command54", "B"}, {"Label1(50)", "ﾌﾟﾗｸﾞｲﾝﾌｧｲﾙ"}, {"Label6", "1"}, {"Label7", "1"},
             {"Text10", ""},     {"Command55", "参照"},
         };
-        for (const auto &row : pluginControls)
-            QTest::addRow("%s", row[0]) << 7 << row[0] << QString::fromUtf8(row[1]);
+        captionRows(7, pluginControls);
     }
 
     void controlsCarryTheirCaptions()
@@ -93,13 +76,7 @@ private slots:
         QFETCH(int, frame);
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        QWidget *widget = control<QWidget>(*form->Frame1[std::size_t(frame)], name);
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            QCOMPARE(button->text(), caption);
-        else if (auto *box = qobject_cast<QLineEdit *>(widget))
-            QCOMPARE(box->text(), caption);
-        else
-            QCOMPARE(qobject_cast<QLabel *>(widget)->text(), caption);
+        QCOMPARE(captionOf(*control<QWidget>(d.frame(frame), name)), caption);
     }
 
     void listsAndBarsStartAsBuilt()
@@ -166,19 +143,8 @@ private slots:
         QFETCH(int, caretWith);
         QFETCH(QString, withoutSelection);
         QFETCH(int, caretWithout);
-        QGroupBox &panel = *form->Frame1[std::size_t(frame)];
-
-        text->setWholeText(QStringLiteral("xabcx"));
-        text->setSelection(1, 3);
-        click(panel, button);
-        QCOMPARE(text->wholeText(), withSelection);
-        QCOMPARE(text->caret(), caretWith);
-        QCOMPARE(text->selLength(), 0);
-        QVERIFY(text->hasFocus());
-        QVERIFY(form->module1().bModified);
-
-        QCOMPARE(insertAtCaret(panel, button), withoutSelection);
-        QCOMPARE(text->caret(), caretWithout);
+        d.checkButton(d.frame(frame), button, withSelection, caretWith, withoutSelection,
+                      caretWithout);
     }
 
     void informationAndScriptChoices()
@@ -199,7 +165,7 @@ private slots:
     // delay of 0 is written.
     void refreshWithFileAndDelay()
     {
-        auto &dialog = *services.commonDialog;
+        auto &dialog = *d.services.commonDialog;
         const QString path = QStringLiteral("/home/u/web/次のページ.html");
         dialog.answerPath(path);
         click(other(), "Command59");
@@ -237,7 +203,7 @@ private slots:
     // the shared dialog was last given.
     void pluginFileAndSizes()
     {
-        auto &dialog = *services.commonDialog;
+        auto &dialog = *d.services.commonDialog;
         dialog.answerPath(QStringLiteral("/web/a.html"));
         click(other(), "Command59");
         const QString path = QStringLiteral("/home/u/flash/a b.dcr");
@@ -250,7 +216,7 @@ private slots:
                  QStringLiteral("Shockwaveﾌｧｲﾙ(*.dcr)|*.dcr;*.dir;*.dxr|すべてのﾌｧｲﾙ(*.*)|*.*|"));
         QVERIFY(shown.CancelError);
         QCOMPARE(pluginControl<QLineEdit>("Text10")->text(), path);
-        QCOMPARE(form->module1().sPickedFile, path);
+        QCOMPARE(d.m().sPickedFile, path);
 
         dialog.answerCancel();
         click(plugin(), "Command55");

@@ -1,10 +1,7 @@
-#include "../ModalDialogs.h"
-#include "app/Form1.h"
-#include "editor/TextBox.h"
+#include "TagTabDriver.h"
 #include "palette/Form2.h"
 #include "palette/Palette.h"
 #include "panels/Controls.h"
-#include "platform/scripted/ScriptedServices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,14 +22,13 @@ class TestFourthTab : public QObject
 {
     Q_OBJECT
 private:
-    ScriptedServices services;
-    std::unique_ptr<Form1> form;
+    TagTabDriver d;
     TextBox *text = nullptr;
 
-    QGroupBox &ie() { return *form->Frame1[6]; }
-    QGroupBox &nn() { return *form->Frame1[10]; }
-    Module1 &m() { return form->module1(); }
-    Form2 &palette() { return form->palette->form2(); }
+    QGroupBox &ie() { return d.frame(6); }
+    QGroupBox &nn() { return d.frame(10); }
+    Module1 &m() { return d.m(); }
+    Form2 &palette() { return d.form->palette->form2(); }
 
     template <class Control = QWidget> Control *ieControl(const char *name)
     {
@@ -50,23 +46,13 @@ private:
         palette().sldBlue->setValue(blue);
     }
 
-    // Clicks the button with the caret after the first x of xabcx and
-    // returns the document.
     QString insertAtCaret(QGroupBox &frame, const char *button)
     {
-        text->setWholeText(QStringLiteral("xabcx"));
-        text->setCaret(1);
-        click(frame, QString::fromUtf8(button));
-        return text->wholeText();
+        return d.clickAtCaret(frame, QString::fromUtf8(button));
     }
-
-    // Clicks the button with abc selected in xabcx and returns the document.
     QString insertOverSelection(QGroupBox &frame, const char *button)
     {
-        text->setWholeText(QStringLiteral("xabcx"));
-        text->setSelection(1, 3);
-        click(frame, QString::fromUtf8(button));
-        return text->wholeText();
+        return d.clickOverSelection(frame, QString::fromUtf8(button));
     }
 
     QString marquee() { return insertAtCaret(ie(), "Command30"); }
@@ -84,24 +70,16 @@ private slots:
 
     void init()
     {
-        services = ScriptedServices();
-        form = std::make_unique<Form1>(services.services());
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->TabStrip1->setCurrentIndex(3);
-        text = form->Text1;
+        QVERIFY(d.start(3));
+        text = d.text;
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { d.form.reset(); }
 
     void controlsCarryTheirCaptions_data()
     {
-        QTest::addColumn<int>("frame");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-
-        const char *ieControls[][2] = {
+        captionColumns();
+        const char *const ieControls[][2] = {
             {"Command30", "B"},     {"Label1(73)", ""},    {"Label91", "NOTHING"},
             {"Command31", "ﾊﾟﾚｯﾄ"}, {"Command49", "ｸﾘｱ-"}, {"Command50", "参照"},
             {"Command51", "参照"},  {"Command52", "参照"}, {"Command53", "参照"},
@@ -110,14 +88,12 @@ private slots:
             {"Label96", "1"},       {"Label97", "1"},      {"Label84", ""},
             {"Text9", ""},          {"Text7", ""},         {"Text8", ""},
         };
-        for (const auto &row : ieControls)
-            QTest::addRow("%s", row[0]) << 6 << row[0] << QString::fromUtf8(row[1]);
-        const char *nnControls[][2] = {
+        captionRows(6, ieControls);
+        const char *const nnControls[][2] = {
             {"cmdNN", "B"},     {"Label1(83)", ""}, {"lblCols", "1"},
             {"lblGutter", "0"}, {"lblWidth", "0"},  {"lblSpacer", "1"},
         };
-        for (const auto &row : nnControls)
-            QTest::addRow("%s", row[0]) << 10 << row[0] << QString::fromUtf8(row[1]);
+        captionRows(10, nnControls);
     }
 
     void controlsCarryTheirCaptions()
@@ -125,13 +101,7 @@ private slots:
         QFETCH(int, frame);
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        QWidget *widget = control<QWidget>(*form->Frame1[std::size_t(frame)], name);
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            QCOMPARE(button->text(), caption);
-        else if (auto *box = qobject_cast<QLineEdit *>(widget))
-            QCOMPARE(box->text(), caption);
-        else
-            QCOMPARE(qobject_cast<QLabel *>(widget)->text(), caption);
+        QCOMPARE(captionOf(*control<QWidget>(d.frame(frame), name)), caption);
     }
 
     // Items and the item start-up chose; only the three combos of the
@@ -163,7 +133,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QStringList, items);
         QFETCH(bool, editable);
-        auto *combo = control<QComboBox>(*form->Frame1[std::size_t(frame)], name);
+        auto *combo = control<QComboBox>(d.frame(frame), name);
         QStringList texts;
         for (int i = 0; i < combo->count(); ++i)
             texts << combo->itemText(i);
@@ -198,7 +168,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(Qt::Orientation, orientation);
         QFETCH(QList<int>, rangeValueSteps);
-        auto *bar = control<QScrollBar>(*form->Frame1[std::size_t(frame)], name);
+        auto *bar = control<QScrollBar>(d.frame(frame), name);
         QCOMPARE(bar->orientation(), orientation);
         QCOMPARE((QList{bar->minimum(), bar->maximum(), bar->value(), bar->singleStep(),
                         bar->pageStep()}),
@@ -275,13 +245,8 @@ private slots:
         QFETCH(int, caretWithout);
 
         ieControl<QComboBox>("Combo10")->setCurrentIndex(item);
-        QCOMPARE(insertOverSelection(ie(), "Command30"), withSelection);
-        QCOMPARE(text->caret(), caretWith);
-        QCOMPARE(text->selLength(), 0);
-        QVERIFY(text->hasFocus());
-        QVERIFY(m().bModified);
-        QCOMPARE(insertAtCaret(ie(), "Command30"), withoutSelection);
-        QCOMPARE(text->caret(), caretWithout);
+        d.checkButton(ie(), QStringLiteral("Command30"), withSelection, caretWith, withoutSelection,
+                      caretWithout);
     }
 
     // The three repeat counts show "E" at the top of their range and write
@@ -465,8 +430,8 @@ private slots:
         // request is open: OK inserts the attribute and leaves the marquee
         // colour alone.
         click(ie(), "Command31");
-        form->Frame1[0]->findChild<QComboBox *>("Combo5")->setCurrentIndex(0);
-        click(*form->Frame1[0], "Command19");
+        d.frame(0).findChild<QComboBox *>("Combo5")->setCurrentIndex(0);
+        click(d.frame(0), "Command19");
         QVERIFY(palette().isVisible());
         QCOMPARE(palette().windowTitle(), QStringLiteral("バックグラウンドカラー"));
         text->setWholeText(QStringLiteral("<body >"));
@@ -509,11 +474,11 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, filter);
         ieControl<QComboBox>("Combo10")->setCurrentIndex(item);
-        auto &dialog = *services.commonDialog;
+        auto &dialog = *d.services.commonDialog;
 
         // The background picture button titles the shared dialog first.
         dialog.answerPath(QStringLiteral("/pics/back.gif"));
-        click(*form->Frame1[0], "Command13");
+        click(d.frame(0), "Command13");
         const QString path = QStringLiteral("/home/u/素材/a b.x");
         dialog.answerPath(path);
         click(ie(), button);
