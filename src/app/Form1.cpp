@@ -62,9 +62,8 @@ Form1::Form1(Services services, QWidget *parent)
     fontPanel = new FontPanel(*Frame1[1], *Text1, *palette);
     ieOnlyPanel = new IeOnlyPanel(*Frame1[6], module1_, *Text1, *services_.commonDialog, *palette);
     nnOnlyPanel = new NnOnlyPanel(*Frame1[10], *Text1);
-    documentInfoPanel =
-        new DocumentInfoPanel(*Frame1[8], module1_, *Text1, *services_.commonDialog);
-    pluginPanel = new PluginPanel(*Frame1[7], module1_, *Text1, *services_.commonDialog);
+    documentInfoPanel = new DocumentInfoPanel(*Frame1[8], *Text1, *services_.commonDialog);
+    pluginPanel = new PluginPanel(*Frame1[7], *Text1, *services_.commonDialog);
 
     connect(Text1, &TextBox::contentChanged, this, &Form1::Text1_Change);
 

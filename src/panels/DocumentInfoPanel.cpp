@@ -36,9 +36,8 @@ QComboBox *addList(QWidget *parent, const QString &name, const QStringList &item
 
 } // namespace
 
-DocumentInfoPanel::DocumentInfoPanel(QGroupBox &frame, Module1 &module, TextBox &Text1,
-                                     CommonDialog &CommonDialog1)
-    : QObject(&frame), m(module), Text1(Text1), CommonDialog1(CommonDialog1)
+DocumentInfoPanel::DocumentInfoPanel(QGroupBox &frame, TextBox &Text1, CommonDialog &CommonDialog1)
+    : QObject(&frame), Text1(Text1), CommonDialog1(CommonDialog1)
 {
     const QString H = QStringLiteral("H");
 
@@ -110,8 +109,7 @@ void DocumentInfoPanel::Command57_Click()
 void DocumentInfoPanel::Command59_Click()
 {
     if (const auto path = chooseFileToOpen(
-            CommonDialog1, m,
-            QStringLiteral("HTML (*.html)|*.html;*.htm|すべてのファイル(*.*)|*.*|"),
+            CommonDialog1, QStringLiteral("HTML (*.html)|*.html;*.htm|すべてのファイル(*.*)|*.*|"),
             QStringLiteral("ﾘﾝｸするﾌｧｲﾙの指定")))
         Label10->setText(*path);
 }

@@ -11,7 +11,6 @@ class QLineEdit;
 class QPushButton;
 class SpinScrollBar;
 class TextBox;
-struct Module1;
 
 // The panel in Frame1(8): a meta tag with document information, a meta
 // refresh tag and a script block, each row with its own button.
@@ -19,8 +18,7 @@ class DocumentInfoPanel : public QObject
 {
     Q_OBJECT
 public:
-    DocumentInfoPanel(QGroupBox &frame, Module1 &module, TextBox &Text1,
-                      CommonDialog &CommonDialog1);
+    DocumentInfoPanel(QGroupBox &frame, TextBox &Text1, CommonDialog &CommonDialog1);
 
     // Document information
     QPushButton *Command56;
@@ -47,7 +45,6 @@ public:
     void Command59_Click();
 
 private:
-    Module1 &m;
     TextBox &Text1;
     CommonDialog &CommonDialog1;
 };

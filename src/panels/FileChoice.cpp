@@ -1,10 +1,9 @@
 #include "panels/FileChoice.h"
 
-#include "panels/Module1.h"
 #include "platform/CommonDialog.h"
 
-std::optional<QString> chooseFileToOpen(CommonDialog &CommonDialog1, Module1 &m,
-                                        const QString &filter, const std::optional<QString> &title)
+std::optional<QString> chooseFileToOpen(CommonDialog &CommonDialog1, const QString &filter,
+                                        const std::optional<QString> &title)
 {
     if (title)
         CommonDialog1.DialogTitle = *title;
@@ -12,6 +11,5 @@ std::optional<QString> chooseFileToOpen(CommonDialog &CommonDialog1, Module1 &m,
     CommonDialog1.Filter = filter;
     if (!CommonDialog1.ShowOpen())
         return std::nullopt;
-    m.sPickedFile = CommonDialog1.FileName;
     return CommonDialog1.FileName;
 }

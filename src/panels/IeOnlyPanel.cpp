@@ -265,6 +265,6 @@ void IeOnlyPanel::Command53_Click()
 // it was last given.
 void IeOnlyPanel::chooseFile(QLineEdit &target, const QString &filter)
 {
-    if (const auto path = chooseFileToOpen(CommonDialog1, m, filter))
+    if (const auto path = chooseFileToOpen(CommonDialog1, filter))
         target.setText(*path);
 }

@@ -23,9 +23,8 @@ constexpr RowColumns kColumns{90, 1200, 1320, 2340, 3720, 720};
 
 } // namespace
 
-PluginPanel::PluginPanel(QGroupBox &frame, Module1 &module, TextBox &Text1,
-                         CommonDialog &CommonDialog1)
-    : QObject(&frame), m(module), Text1(Text1), CommonDialog1(CommonDialog1)
+PluginPanel::PluginPanel(QGroupBox &frame, TextBox &Text1, CommonDialog &CommonDialog1)
+    : QObject(&frame), Text1(Text1), CommonDialog1(CommonDialog1)
 {
     Command54 = addButton(&frame, QStringLiteral("Command54"), QStringLiteral("B"), 150, 300);
     addHeading(&frame, QStringLiteral("Label1(50)"), QStringLiteral("ﾌﾟﾗｸﾞｲﾝﾌｧｲﾙ"), 525, 300, 4140);
@@ -52,7 +51,7 @@ void PluginPanel::Command54_Click()
 void PluginPanel::Command55_Click()
 {
     if (const auto path = chooseFileToOpen(
-            CommonDialog1, m,
+            CommonDialog1,
             QStringLiteral("Shockwaveﾌｧｲﾙ(*.dcr)|*.dcr;*.dir;*.dxr|すべてのﾌｧｲﾙ(*.*)|*.*|")))
         Text10->setText(*path);
 }

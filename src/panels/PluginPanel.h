@@ -10,7 +10,6 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class TextBox;
-struct Module1;
 
 // The plug-in panel in Frame1(7): an embed tag for a plug-in file with its
 // noembed fallback.
@@ -18,7 +17,7 @@ class PluginPanel : public QObject
 {
     Q_OBJECT
 public:
-    PluginPanel(QGroupBox &frame, Module1 &module, TextBox &Text1, CommonDialog &CommonDialog1);
+    PluginPanel(QGroupBox &frame, TextBox &Text1, CommonDialog &CommonDialog1);
 
     QPushButton *Command54; // inserts the tag
     QFrame *Picture17;
@@ -33,7 +32,6 @@ public:
     void Command55_Click();
 
 private:
-    Module1 &m;
     TextBox &Text1;
     CommonDialog &CommonDialog1;
 };

@@ -216,7 +216,7 @@ private slots:
                  QStringLiteral("Shockwaveﾌｧｲﾙ(*.dcr)|*.dcr;*.dir;*.dxr|すべてのﾌｧｲﾙ(*.*)|*.*|"));
         QVERIFY(shown.CancelError);
         QCOMPARE(pluginControl<QLineEdit>("Text10")->text(), path);
-        QCOMPARE(d.m().sPickedFile, path);
+        QCOMPARE(d.m().sPickedFile, QString());
 
         dialog.answerCancel();
         click(plugin(), "Command55");

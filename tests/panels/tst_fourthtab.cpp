@@ -489,7 +489,8 @@ private slots:
         QVERIFY(shown.CancelError);
         auto *box = control<QLineEdit>(ie(), target);
         QCOMPARE(box->text(), path);
-        QCOMPARE(m().sPickedFile, path);
+        // The picture file that the rule and picture dialog reads stays.
+        QCOMPARE(m().sPickedFile, QStringLiteral("/pics/back.gif"));
 
         dialog.answerCancel();
         click(ie(), button);
