@@ -177,8 +177,8 @@ void IeOnlyPanel::selectFirstItems()
         combo->setCurrentIndex(0);
 }
 
-// Shows the chosen tag's area and hides the other three; the button reads
-// "H" for the background sound, which goes into the head.
+// Shows the chosen tag's area, hides the other three and captions the
+// button; any other index changes nothing.
 void IeOnlyPanel::Combo10_Click()
 {
     const struct {
