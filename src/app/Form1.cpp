@@ -13,7 +13,10 @@
 #include "panels/FontNames.h"
 #include "panels/FontPanel.h"
 #include "panels/Form5Host.h"
+#include "panels/Form6Host.h"
 #include "panels/IeOnlyPanel.h"
+#include "panels/LinkPanel.h"
+#include "panels/ListPanel.h"
 #include "panels/NnOnlyPanel.h"
 #include "panels/PluginPanel.h"
 #include "panels/SpinScrollBar.h"
@@ -60,6 +63,9 @@ Form1::Form1(Services services, QWidget *parent)
     colorImagePanel = new ColorImagePanel(*Frame1[0], module1_, *Text1, *services_.commonDialog,
                                           *palette, *form5);
     fontPanel = new FontPanel(*Frame1[1], *Text1, *palette);
+    listPanel = new ListPanel(*Frame1[2], *Text1);
+    form6 = new Form6Host(*this, module1_, *Text1);
+    linkPanel = new LinkPanel(*Frame1[3], module1_, *Text1, *services_.commonDialog, *form6);
     ieOnlyPanel = new IeOnlyPanel(*Frame1[6], module1_, *Text1, *services_.commonDialog, *palette);
     nnOnlyPanel = new NnOnlyPanel(*Frame1[10], *Text1);
     documentInfoPanel = new DocumentInfoPanel(*Frame1[8], *Text1, *services_.commonDialog);
@@ -102,6 +108,7 @@ void Form1::Form_Load()
         page->setVisible(false);
 
     fontPanel->Combo1->setCurrentIndex(0);
+    listPanel->selectFirstItems();
     fontPanel->Combo3->setCurrentIndex(0);
     colorImagePanel->Combo5->setCurrentIndex(0);
     ieOnlyPanel->selectFirstItems();       // Combo10, Combo11, Combo12, Combo14
@@ -173,6 +180,8 @@ void Form1::Form_Resize()
 void Form1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    // The toolbar is docked at the top edge: it spans the window.
+    Toolbar1->resize(client_->width(), Toolbar1->height());
     Form_Resize();
 }
 
