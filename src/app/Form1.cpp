@@ -20,6 +20,7 @@
 #include "panels/NnOnlyPanel.h"
 #include "panels/PluginPanel.h"
 #include "panels/SpinScrollBar.h"
+#include "panels/StyleSheetPanel.h"
 #include "platform/FontList.h"
 #include "preview/PreviewCommands.h"
 #include "search/SearchCommands.h"
@@ -66,6 +67,8 @@ Form1::Form1(Services services, QWidget *parent)
     listPanel = new ListPanel(*Frame1[2], *Text1);
     form6 = new Form6Host(*this, module1_, *Text1);
     linkPanel = new LinkPanel(*Frame1[3], module1_, *Text1, *services_.commonDialog, *form6);
+    styleSheetPanel =
+        new StyleSheetPanel(*Frame1[9], module1_, *Text1, *services_.commonDialog, *palette);
     ieOnlyPanel = new IeOnlyPanel(*Frame1[6], module1_, *Text1, *services_.commonDialog, *palette);
     nnOnlyPanel = new NnOnlyPanel(*Frame1[10], *Text1);
     documentInfoPanel = new DocumentInfoPanel(*Frame1[8], *Text1, *services_.commonDialog);
@@ -102,6 +105,7 @@ void Form1::Form_Load()
                              "\r\n\r\n</body>\r\n</html>");
     documents->mniNew_Click();
     module1_.bModified = false;
+    styleSheetPanel->showFontSize();
 
     Picture1->setVisible(true);
     for (QWidget *page : {Picture2, Picture9, Picture18, picNN})
@@ -111,20 +115,26 @@ void Form1::Form_Load()
     listPanel->selectFirstItems();
     fontPanel->Combo3->setCurrentIndex(0);
     colorImagePanel->Combo5->setCurrentIndex(0);
+    styleSheetPanel->selectFirstItems();
     ieOnlyPanel->selectFirstItems();       // Combo10, Combo11, Combo12, Combo14
     documentInfoPanel->selectFirstItems(); // Combo15, Combo16
     nnOnlyPanel->selectFirstItems();       // cboWidth, cboNN, cboSpacer
 
     fontPanel->Label8->setText(QString::number(fontPanel->VScroll1->value()));
     fontPanel->Label80->setText(QString::number(fontPanel->VScroll13->value()));
+    styleSheetPanel->clearColors();
+    styleSheetPanel->selectNew();
 
     preview->loadForm3();
     action(QStringLiteral("mniT"))->setChecked(true);
     action(QStringLiteral("mniTag"))->setChecked(true);
     module1_.ColorHistory.fill(255);
 
-    fillFontNames(*fontPanel->Combo13, services_.fonts->screenFonts());
+    const QStringList screenFonts = services_.fonts->screenFonts();
+    fillFontNames(*fontPanel->Combo13, screenFonts);
+    fillFontNames(*styleSheetPanel->Label76, screenFonts);
     selectItem19(*fontPanel->Combo13);
+    selectItem19(*styleSheetPanel->Label76);
 }
 
 std::array<QWidget *, 5> Form1::pages() const

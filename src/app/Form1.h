@@ -25,6 +25,7 @@ class FontPanel;
 class Form6Host;
 class ListPanel;
 class LinkPanel;
+class StyleSheetPanel;
 class IeOnlyPanel;
 class NnOnlyPanel;
 class DocumentInfoPanel;
@@ -88,6 +89,7 @@ public:
     ListPanel *listPanel = nullptr;             // Frame1(2)
     LinkPanel *linkPanel = nullptr;             // Frame1(3)
     Form6Host *form6 = nullptr;                 // the link prompt
+    StyleSheetPanel *styleSheetPanel = nullptr; // Frame1(9)
 
     IeOnlyPanel *ieOnlyPanel = nullptr;             // Frame1(6)
     NnOnlyPanel *nnOnlyPanel = nullptr;             // Frame1(10)

@@ -6,6 +6,7 @@
 #include "document/DocumentMessages.h"
 #include "document/DocumentPrinter.h"
 #include "editor/TextBox.h"
+#include "panels/StyleSheetPanel.h"
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/PrinterService.h"
@@ -85,6 +86,10 @@ void DocumentCommands::mniNew_Click()
     form_.module1().bModified = false;
     format_ = DocumentFormat{};
     showByteEscapes(*form_.Text1, false);
+    // At start-up New may run before the style sheet panel is built; the
+    // panel then starts without colours anyway.
+    if (form_.styleSheetPanel)
+        form_.styleSheetPanel->clearColors();
 }
 
 void DocumentCommands::mniOpen_Click()

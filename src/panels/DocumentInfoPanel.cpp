@@ -4,7 +4,7 @@
 #include "editor/TextBox.h"
 #include "panels/Controls.h"
 #include "panels/DocumentInfoTags.h"
-#include "panels/FileChoice.h"
+#include "panels/OpenFileChoice.h"
 #include "panels/SettingsArea.h"
 #include "panels/SpinScrollBar.h"
 
@@ -109,7 +109,7 @@ void DocumentInfoPanel::Command57_Click()
 void DocumentInfoPanel::Command59_Click()
 {
     if (const auto path = chooseFileToOpen(
-            CommonDialog1, QStringLiteral("HTML (*.html)|*.html;*.htm|すべてのファイル(*.*)|*.*|"),
-            QStringLiteral("ﾘﾝｸするﾌｧｲﾙの指定")))
+            CommonDialog1, QStringLiteral("ﾘﾝｸするﾌｧｲﾙの指定"),
+            QStringLiteral("HTML (*.html)|*.html;*.htm|すべてのファイル(*.*)|*.*|")))
         Label10->setText(*path);
 }

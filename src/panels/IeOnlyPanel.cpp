@@ -4,9 +4,9 @@
 #include "editor/TextBox.h"
 #include "palette/Palette.h"
 #include "panels/Controls.h"
-#include "panels/FileChoice.h"
 #include "panels/IeOnlyTags.h"
 #include "panels/Module1.h"
+#include "panels/OpenFileChoice.h"
 #include "panels/SettingsArea.h"
 #include "panels/SpinScrollBar.h"
 
@@ -265,6 +265,6 @@ void IeOnlyPanel::Command53_Click()
 // it was last given.
 void IeOnlyPanel::chooseFile(QLineEdit &target, const QString &filter)
 {
-    if (const auto path = chooseFileToOpen(CommonDialog1, filter))
+    if (const auto path = chooseFileToOpen(CommonDialog1, std::nullopt, filter))
         target.setText(*path);
 }

@@ -3,7 +3,7 @@
 #include "editor/InsertTag.h"
 #include "editor/TextBox.h"
 #include "panels/Controls.h"
-#include "panels/FileChoice.h"
+#include "panels/OpenFileChoice.h"
 #include "panels/PluginTags.h"
 #include "panels/SettingsArea.h"
 
@@ -51,7 +51,7 @@ void PluginPanel::Command54_Click()
 void PluginPanel::Command55_Click()
 {
     if (const auto path = chooseFileToOpen(
-            CommonDialog1,
+            CommonDialog1, std::nullopt,
             QStringLiteral("Shockwaveﾌｧｲﾙ(*.dcr)|*.dcr;*.dir;*.dxr|すべてのﾌｧｲﾙ(*.*)|*.*|")))
         Text10->setText(*path);
 }
