@@ -10,12 +10,16 @@
 #include "editor/TextBox.h"
 #include "palette/Palette.h"
 #include "panels/ColorImagePanel.h"
+#include "panels/DocumentInfoPanel.h"
 #include "panels/FontNames.h"
 #include "panels/FontPanel.h"
 #include "panels/Form5Host.h"
 #include "panels/Form6Host.h"
+#include "panels/IeOnlyPanel.h"
 #include "panels/LinkPanel.h"
 #include "panels/ListPanel.h"
+#include "panels/NnOnlyPanel.h"
+#include "panels/PluginPanel.h"
 #include "panels/SpinScrollBar.h"
 #include "panels/StyleSheetPanel.h"
 #include "platform/FontList.h"
@@ -66,6 +70,10 @@ Form1::Form1(Services services, QWidget *parent)
     linkPanel = new LinkPanel(*Frame1[3], module1_, *Text1, *services_.commonDialog, *form6);
     styleSheetPanel =
         new StyleSheetPanel(*Frame1[9], module1_, *Text1, *services_.commonDialog, *palette);
+    ieOnlyPanel = new IeOnlyPanel(*Frame1[6], module1_, *Text1, *services_.commonDialog, *palette);
+    nnOnlyPanel = new NnOnlyPanel(*Frame1[10], *Text1);
+    documentInfoPanel = new DocumentInfoPanel(*Frame1[8], *Text1, *services_.commonDialog);
+    pluginPanel = new PluginPanel(*Frame1[7], *Text1, *services_.commonDialog);
 
     connect(Text1, &TextBox::contentChanged, this, &Form1::Text1_Change);
 
@@ -110,6 +118,9 @@ void Form1::Form_Load()
     fontPanel->Combo3->setCurrentIndex(0);
     colorImagePanel->Combo5->setCurrentIndex(0);
     styleSheetPanel->selectFirstItems();
+    ieOnlyPanel->selectFirstItems();       // Combo10, Combo11, Combo12, Combo14
+    documentInfoPanel->selectFirstItems(); // Combo15, Combo16
+    nnOnlyPanel->selectFirstItems();       // cboWidth, cboNN, cboSpacer
 
     fontPanel->Label8->setText(QString::number(fontPanel->VScroll1->value()));
     fontPanel->Label80->setText(QString::number(fontPanel->VScroll13->value()));

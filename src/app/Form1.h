@@ -27,6 +27,10 @@ class ListPanel;
 class LinkPanel;
 class StyleSheetPanel;
 class ViewOptions;
+class IeOnlyPanel;
+class NnOnlyPanel;
+class DocumentInfoPanel;
+class PluginPanel;
 
 // The main window: the document text box, the toolbar, the tag tabs and the
 // menu bar. It builds and wires; the commands live with their subsystems,
@@ -89,6 +93,11 @@ public:
     StyleSheetPanel *styleSheetPanel = nullptr; // Frame1(9)
     // The View menu's editor comforts: colouring, line numbers, status bar, ...
     ViewOptions *viewOptions = nullptr;
+
+    IeOnlyPanel *ieOnlyPanel = nullptr;             // Frame1(6)
+    NnOnlyPanel *nnOnlyPanel = nullptr;             // Frame1(10)
+    DocumentInfoPanel *documentInfoPanel = nullptr; // Frame1(8)
+    PluginPanel *pluginPanel = nullptr;             // Frame1(7)
 
     // Event handlers, public so that tests can raise them as the toolkit would.
     void Toolbar1_ButtonClick(int index);

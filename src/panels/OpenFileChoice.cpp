@@ -2,11 +2,12 @@
 
 #include "platform/CommonDialog.h"
 
-std::optional<QString> chooseFileToOpen(CommonDialog &dialog, const QString &title,
+std::optional<QString> chooseFileToOpen(CommonDialog &dialog, const std::optional<QString> &title,
                                         const QString &filter,
                                         const std::optional<QString> &initDir)
 {
-    dialog.DialogTitle = title;
+    if (title)
+        dialog.DialogTitle = *title;
     dialog.CancelError = true;
     if (initDir)
         dialog.InitDir = *initDir;

@@ -13,9 +13,10 @@ inline const QString kPictureDialogFilter =
 
 // Shows the shared open-file dialog with cancel reported as an error and
 // returns the chosen path as the dialog gives it (a full path), or nothing
-// when the user cancelled. The initial folder is set only when given; the
-// file name and every setting not set here stay as the previous use of the
-// dialog left them.
-std::optional<QString> chooseFileToOpen(CommonDialog &dialog, const QString &title,
+// when the user cancelled. The title and the initial folder are set only when
+// given: a dialog without a title of its own shows the one it was last given.
+// The file name and every setting not set here stay as the previous use of
+// the dialog left them.
+std::optional<QString> chooseFileToOpen(CommonDialog &dialog, const std::optional<QString> &title,
                                         const QString &filter,
                                         const std::optional<QString> &initDir = std::nullopt);

@@ -297,8 +297,7 @@ private slots:
     // untouched until OK.
     void marqueeBackgroundIsModeless()
     {
-        auto *label91 = new QLabel(QStringLiteral("NOTHING"), form->Frame1[6]);
-        label91->setObjectName(QStringLiteral("Label91"));
+        auto *label91 = control<QLabel>(*form->Frame1[6], "Label91");
         form->palette->request(Palette::MarqueeBackColor);
         QVERIFY(palette().isVisible());
         QCOMPARE(label91->text(), QStringLiteral("NOTHING"));

@@ -32,6 +32,7 @@ private slots:
     void printDialogCancel();
     void helpGoesToViewer();
     void qtFileDialogBuiltFromSettings();
+    void qtFileDialogKeepsTheLastTitle();
 
     void messageBoxBuilt_data();
     void messageBoxBuilt();
@@ -194,6 +195,22 @@ void TestPlatform::qtFileDialogBuiltFromSettings()
     const auto save = dialog.buildFileDialog(QtCommonDialog::FileDialogKind::Save);
     QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(save->fileMode(), QFileDialog::AnyFile);
+}
+
+// A command that gives no title of its own shows the one the dialog was last
+// given, or the toolkit's own title when none ever was.
+void TestPlatform::qtFileDialogKeepsTheLastTitle()
+{
+    QtCommonDialog dialog(nullptr);
+    dialog.Filter = "AVIﾌｧｲﾙ(*.avi)|*.avi|";
+    QVERIFY(!dialog.buildFileDialog(QtCommonDialog::FileDialogKind::Open)->windowTitle().isEmpty());
+
+    dialog.DialogTitle = "ﾘﾝｸするﾌｧｲﾙの指定";
+    dialog.buildFileDialog(QtCommonDialog::FileDialogKind::Open);
+    dialog.Filter = "Shockwaveﾌｧｲﾙ(*.dcr)|*.dcr;*.dir;*.dxr|";
+    const auto next = dialog.buildFileDialog(QtCommonDialog::FileDialogKind::Open);
+    QCOMPARE(next->windowTitle(), QString("ﾘﾝｸするﾌｧｲﾙの指定"));
+    QCOMPARE(next->nameFilters(), QStringList{"Shockwaveﾌｧｲﾙ(*.dcr) (*.dcr *.dir *.dxr)"});
 }
 
 void TestPlatform::messageBoxBuilt_data()

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "editor/TagPair.h"
+
+// The plug-in panel's settings: the file to play and its size, where 0
+// leaves a size out.
+struct PluginSettings {
+    QString file;   // Text10, written unchanged; may be empty
+    int width = 1;  // HScroll9
+    int height = 1; // HScroll8
+};
+
+// <embed src width height> and, on the next line, the noembed fallback
+// around the selection, the caret before </noembed>.
+TagPair buildPluginTag(const PluginSettings &settings, const QString &sel);
