@@ -12,7 +12,9 @@
 #include "panels/FontNames.h"
 #include "panels/FontPanel.h"
 #include "panels/Form5Host.h"
+#include "panels/FormPanel.h"
 #include "panels/SpinScrollBar.h"
+#include "panels/TablePanel.h"
 #include "platform/FontList.h"
 #include "preview/PreviewCommands.h"
 #include "search/SearchCommands.h"
@@ -56,6 +58,8 @@ Form1::Form1(Services services, QWidget *parent)
     colorImagePanel = new ColorImagePanel(*Frame1[0], module1_, *Text1, *services_.commonDialog,
                                           *palette, *form5);
     fontPanel = new FontPanel(*Frame1[1], *Text1, *palette);
+    tablePanel = new TablePanel(*Frame1[4], module1_, *Text1, *services_.commonDialog, *palette);
+    formPanel = new FormPanel(*Frame1[5], module1_, *Text1);
 
     connect(Text1, &TextBox::contentChanged, this, &Form1::Text1_Change);
 
@@ -88,6 +92,7 @@ void Form1::Form_Load()
                              "\r\n\r\n</body>\r\n</html>");
     documents->mniNew_Click();
     module1_.bModified = false;
+    formPanel->showTextAreaSizes();
 
     Picture1->setVisible(true);
     for (QWidget *page : {Picture2, Picture9, Picture18, picNN})
@@ -96,6 +101,8 @@ void Form1::Form_Load()
     fontPanel->Combo1->setCurrentIndex(0);
     fontPanel->Combo3->setCurrentIndex(0);
     colorImagePanel->Combo5->setCurrentIndex(0);
+    formPanel->selectFirstItems();  // Combo4, Combo9
+    tablePanel->selectFirstItems(); // Combo8
 
     fontPanel->Label8->setText(QString::number(fontPanel->VScroll1->value()));
     fontPanel->Label80->setText(QString::number(fontPanel->VScroll13->value()));

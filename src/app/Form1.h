@@ -22,6 +22,8 @@ class Palette;
 class Form5Host;
 class ColorImagePanel;
 class FontPanel;
+class FormPanel;
+class TablePanel;
 
 // The main window: the document text box, the toolbar, the tag tabs and the
 // menu bar. It builds and wires; the commands live with their subsystems,
@@ -78,6 +80,8 @@ public:
     // The tag panels in their frames.
     ColorImagePanel *colorImagePanel = nullptr; // Frame1(0)
     FontPanel *fontPanel = nullptr;             // Frame1(1)
+    TablePanel *tablePanel = nullptr;           // Frame1(4)
+    FormPanel *formPanel = nullptr;             // Frame1(5)
 
     // Event handlers, public so that tests can raise them as the toolkit would.
     void Toolbar1_ButtonClick(int index);

@@ -7,6 +7,7 @@
 #include "panels/Form5.h"
 #include "panels/Form5Host.h"
 #include "panels/Module1.h"
+#include "panels/PictureDialog.h"
 #include "platform/CommonDialog.h"
 
 #include <QCheckBox>
@@ -78,7 +79,7 @@ void ColorImagePanel::Command2_Click()
 void ColorImagePanel::Command13_Click()
 {
     if (!pickPicture(
-            QStringLiteral("ﾊﾞｯｸﾋﾟｸﾁｬ-の指定"),
+            CommonDialog1, m, QStringLiteral("ﾊﾞｯｸﾋﾟｸﾁｬ-の指定"),
             QStringLiteral("gifﾌｧｲﾙ(*.gif)|*.gif|jpgﾌｧｲﾙ(*.jpg)|*.jpg|BMPﾌｧｲﾙ(*.bmp)|*.bmp|"
                            "すべてのﾌｧｲﾙ(*.*)|*.*|")))
         return;
@@ -88,27 +89,10 @@ void ColorImagePanel::Command13_Click()
 void ColorImagePanel::Command14_Click()
 {
     m.nRequest = Request::Picture;
-    if (!pickPicture(
-            QStringLiteral("ﾋﾟｸﾁｬ-の指定"),
-            QStringLiteral("gifﾌｧｲﾙ(*.gif)|*.gif|jpgﾌｧｲﾙ(*.jpg)|*.jpg|BMPファイル(*.bmp)|*.bmp|"
-                           "すべてのファイル(*.*)|*.*|")))
+    if (!pickPicture(CommonDialog1, m))
         return;
     Form5 &dialog = form5.form5();
     dialog.Check1->hide();
     dialog.setArrowStep(10);
     form5.showModal();
-}
-
-// Shows the shared open-file dialog; a cancel ends the caller. The file
-// name and filter entry stay as the previous use of the dialog left them.
-bool ColorImagePanel::pickPicture(const QString &title, const QString &filter)
-{
-    CommonDialog1.DialogTitle = title;
-    CommonDialog1.CancelError = true;
-    CommonDialog1.InitDir = m.sInitDir;
-    CommonDialog1.Filter = filter;
-    if (!CommonDialog1.ShowOpen())
-        return false;
-    m.sPickedFile = CommonDialog1.FileName;
-    return true;
 }
