@@ -28,15 +28,6 @@ constexpr int kCaptionLeft = 45, kCaptionWidth = 1110;
 constexpr int kFieldLeft = kCaptionLeft + kCaptionWidth, kValueWidth = 480;
 constexpr int kBarLeft = kFieldLeft + kValueWidth + 45, kRightEnd = 4755;
 
-QLabel *addCaption(QWidget *parent, const QString &name, const QString &caption, int x, int y,
-                   int width)
-{
-    auto *label = addControl<QLabel>(parent, name, x, y, width, kRowHeight);
-    label->setText(caption);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
 QLabel *addValueLabel(QWidget *parent, const QString &name, int y, const QString &caption)
 {
     auto *label = addControl<QLabel>(parent, name, kFieldLeft, y, kValueWidth, kRowHeight);

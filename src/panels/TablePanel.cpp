@@ -33,15 +33,6 @@ constexpr int kValueWidth = 480, kBarWidth = 240;
 
 const QString kNothing = QStringLiteral("NOTHING");
 
-QLabel *addCaption(QWidget *parent, const QString &name, const QString &caption, int x, int y,
-                   int width)
-{
-    auto *label = addControl<QLabel>(parent, name, x, y, width, kRowHeight);
-    label->setText(caption);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
 // A caption, then the value label, then the bar whose value it shows.
 struct NumberInput {
     const char *captionName;
@@ -72,12 +63,26 @@ SpinScrollBar *addNumberInput(QWidget *parent, const NumberInput &input, Column 
     return bar;
 }
 
-QLabel *addColorLabel(QWidget *parent, const QString &name, int y)
+// A colour row: its caption, the colour label reading "NOTHING", and the
+// palette and clear buttons.
+struct ColorRow {
+    QLabel *label;
+    QPushButton *palette;
+    QPushButton *clear;
+};
+
+ColorRow addColorRow(QWidget *parent, const char *captionName, const char *caption,
+                     const char *labelName, const char *paletteName, const char *clearName, int y)
 {
-    auto *label = addControl<QLabel>(parent, name, 945, y, 1500, kRowHeight);
+    addCaption(parent, QString::fromUtf8(captionName), QString::fromUtf8(caption), 45, y, 900);
+    auto *label =
+        addControl<QLabel>(parent, QString::fromUtf8(labelName), 945, y, 1500, kRowHeight);
     styleValueLabel(*label);
     label->setText(kNothing);
-    return label;
+    return {
+        label,
+        addButton(parent, QString::fromUtf8(paletteName), QStringLiteral("ﾊﾟﾚｯﾄ"), 2550, y, 1050),
+        addButton(parent, QString::fromUtf8(clearName), QStringLiteral("ｸﾘｱ-"), 3735, y, 1050)};
 }
 
 // A clear button: no colour again.
@@ -137,19 +142,16 @@ TablePanel::TablePanel(QGroupBox &frame, Module1 &module, TextBox &Text1,
     Command21 =
         addButton(p, QStringLiteral("Command21"), QStringLiteral("参照"), 3885, kRowTop[4], 900);
 
-    addCaption(p, QStringLiteral("Label1(33)"), QStringLiteral("ｾﾙの色："), 45, kRowTop[5], 900);
-    Label51 = addColorLabel(p, QStringLiteral("Label51"), kRowTop[5]);
-    Command27 =
-        addButton(p, QStringLiteral("Command27"), QStringLiteral("ﾊﾟﾚｯﾄ"), 2550, kRowTop[5], 1050);
-    Command61 =
-        addButton(p, QStringLiteral("Command61"), QStringLiteral("ｸﾘｱ-"), 3735, kRowTop[5], 1050);
-
-    addCaption(p, QStringLiteral("Label1(34)"), QStringLiteral("罫線の色："), 45, kRowTop[6], 900);
-    Label54 = addColorLabel(p, QStringLiteral("Label54"), kRowTop[6]);
-    Command23 =
-        addButton(p, QStringLiteral("Command23"), QStringLiteral("ﾊﾟﾚｯﾄ"), 2550, kRowTop[6], 1050);
-    Command62 =
-        addButton(p, QStringLiteral("Command62"), QStringLiteral("ｸﾘｱ-"), 3735, kRowTop[6], 1050);
+    const ColorRow cell =
+        addColorRow(p, "Label1(33)", "ｾﾙの色：", "Label51", "Command27", "Command61", kRowTop[5]);
+    Label51 = cell.label;
+    Command27 = cell.palette;
+    Command61 = cell.clear;
+    const ColorRow border =
+        addColorRow(p, "Label1(34)", "罫線の色：", "Label54", "Command23", "Command62", kRowTop[6]);
+    Label54 = border.label;
+    Command23 = border.palette;
+    Command62 = border.clear;
 
     connect(Command20, &QPushButton::clicked, this, &TablePanel::Command20_Click);
     connect(Combo8, &QComboBox::currentIndexChanged, this, &TablePanel::Combo8_Click);

@@ -1,4 +1,5 @@
 #include "../ModalDialogs.h"
+#include "ControlTexts.h"
 #include "app/Form1.h"
 #include "editor/TextBox.h"
 #include "palette/Form2.h"
@@ -144,13 +145,7 @@ private slots:
         QFETCH(int, frame);
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        QWidget *widget = control<QWidget>(*form->Frame1[std::size_t(frame)], name);
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            QCOMPARE(button->text(), caption);
-        else if (auto *field = qobject_cast<QLineEdit *>(widget))
-            QCOMPARE(field->text(), caption);
-        else
-            QCOMPARE(qobject_cast<QLabel *>(widget)->text(), caption);
+        QCOMPARE(shownText(control<QWidget>(*form->Frame1[std::size_t(frame)], name)), caption);
     }
 
     void barsHaveTheirRanges_data()
@@ -191,20 +186,14 @@ private slots:
 
     void listsStartAtTheirFirstItem()
     {
-        const auto items = [](QComboBox *combo) {
-            QStringList texts;
-            for (int i = 0; i < combo->count(); ++i)
-                texts << combo->itemText(i);
-            return texts;
-        };
         auto *combo4 = in<QComboBox>(formFrame(), "Combo4");
-        QCOMPARE(items(combo4), (QStringList{"ボタン", "送信ボタン", "ﾘｾｯﾄﾎﾞﾀﾝ", "ラジオﾎﾞﾀﾝ",
-                                             "パスワ－ド", "プルダウンメニュ－", "テキスト",
-                                             "複数行テキスト", "チェックボックス"}));
+        QCOMPARE(listItems(combo4), (QStringList{"ボタン", "送信ボタン", "ﾘｾｯﾄﾎﾞﾀﾝ", "ラジオﾎﾞﾀﾝ",
+                                                 "パスワ－ド", "プルダウンメニュ－", "テキスト",
+                                                 "複数行テキスト", "チェックボックス"}));
         QCOMPARE(combo4->currentIndex(), 0);
         for (QComboBox *units :
              {in<QComboBox>(tableFrame(), "Combo8"), in<QComboBox>(formFrame(), "Combo9")}) {
-            QCOMPARE(items(units), (QStringList{"ピクセル", "％"}));
+            QCOMPARE(listItems(units), (QStringList{"ピクセル", "％"}));
             QCOMPARE(units->currentIndex(), 0);
         }
         QVERIFY(in<QRadioButton>(formFrame(), "Option1")->isChecked());
