@@ -42,6 +42,8 @@ struct NumberInput {
     int minimum;
     int maximum;
     int start;
+    int arrowStep = 1;
+    int pageStep = 1;
 };
 
 SpinScrollBar *addNumberInput(QWidget *parent, const NumberInput &input, Column column, int y,
@@ -58,7 +60,8 @@ SpinScrollBar *addNumberInput(QWidget *parent, const NumberInput &input, Column 
                                           labelLeft + kValueWidth, y, kBarWidth, kRowHeight);
     bar->setRange(input.minimum, input.maximum);
     bar->setValue(input.start);
-    bar->setPageStep(1);
+    bar->setSingleStep(input.arrowStep);
+    bar->setPageStep(input.pageStep);
     mirrorValue(*bar, *valueLabel);
     return bar;
 }
@@ -117,19 +120,17 @@ TablePanel::TablePanel(QGroupBox &frame, Module1 &module, TextBox &Text1,
                                kRowTop[0], Label47);
     VScroll9 = addNumberInput(p, {"Label1(30)", "罫線の太さ：", "Label45", "VScroll9", 0, 99, 1},
                               kMiddle, kRowTop[0], Label45);
-    VScroll6 = addNumberInput(p, {"Label1(36)", "ﾃ-ﾌﾞﾙ幅：", "Label42", "VScroll6", 0, 1000, 450},
-                              kRight, kRowTop[0], Label42);
-    VScroll6->setSingleStep(10);
-    VScroll6->setPageStep(10);
+    VScroll6 =
+        addNumberInput(p, {"Label1(36)", "ﾃ-ﾌﾞﾙ幅：", "Label42", "VScroll6", 0, 1000, 450, 10, 10},
+                       kRight, kRowTop[0], Label42);
 
     VScroll10 = addNumberInput(p, {"Label1(29)", "列：", "Label46", "VScroll10", 1, 99, 3}, kLeft,
                                kRowTop[1], Label46);
     VScroll5 = addNumberInput(p, {"Label1(31)", "枠線の太さ：", "Label43", "VScroll5", 0, 99, 1},
                               kMiddle, kRowTop[1], Label43);
-    VScroll7 = addNumberInput(p, {"Label1(37)", "ｾﾙ幅：", "Label38", "VScroll7", 0, 1000, 450},
-                              kRight, kRowTop[1], Label38);
-    VScroll7->setSingleStep(10);
-    VScroll7->setPageStep(1);
+    VScroll7 =
+        addNumberInput(p, {"Label1(37)", "ｾﾙ幅：", "Label38", "VScroll7", 0, 1000, 450, 10, 1},
+                       kRight, kRowTop[1], Label38);
 
     VScroll8 = addNumberInput(p, {"Label1(32)", "セルの余白：", "Label44", "VScroll8", 0, 99, 1},
                               {kLeft.captionLeft, kMiddle.captionWidth}, kRowTop[2], Label44);
