@@ -22,6 +22,9 @@ class Palette;
 class Form5Host;
 class ColorImagePanel;
 class FontPanel;
+class Form6Host;
+class ListPanel;
+class LinkPanel;
 class FormPanel;
 class TablePanel;
 
@@ -80,6 +83,9 @@ public:
     // The tag panels in their frames.
     ColorImagePanel *colorImagePanel = nullptr; // Frame1(0)
     FontPanel *fontPanel = nullptr;             // Frame1(1)
+    ListPanel *listPanel = nullptr;             // Frame1(2)
+    LinkPanel *linkPanel = nullptr;             // Frame1(3)
+    Form6Host *form6 = nullptr;                 // the link prompt
     TablePanel *tablePanel = nullptr;           // Frame1(4)
     FormPanel *formPanel = nullptr;             // Frame1(5)
 

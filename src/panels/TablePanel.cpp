@@ -111,7 +111,7 @@ TablePanel::TablePanel(QGroupBox &frame, Module1 &module, TextBox &Text1,
     : QObject(&frame), m(module), Text1(Text1), CommonDialog1(CommonDialog1), palette(palette)
 {
     Command20 = addButton(&frame, QStringLiteral("Command20"), QStringLiteral("B"), 150, 300);
-    addHeading(&frame, QStringLiteral("Label1(27)"), QStringLiteral("テ－ブル"), 525, 300, 1515);
+    addHeading(&frame, QStringLiteral("Label1(27)"), QStringLiteral("テ－ブル"), 540, 300, 1500);
 
     Picture8 = addControl<QWidget>(&frame, QStringLiteral("Picture8"), 75, 690, 4815, 2745);
     QWidget *p = Picture8;

@@ -12,12 +12,14 @@ inline constexpr int kHelpContents = 3;
 // window's shared dialog control it keeps every setting between uses: what a
 // command does not set stays as the previous use left it, so a file dialog
 // offers the file name that any file dialog last returned.
-class CommonDialog {
+class CommonDialog
+{
 public:
     virtual ~CommonDialog() = default;
 
     QString DialogTitle;
-    QString Filter; // "desc|pattern;pattern|desc|pattern|" form
+    QString Filter;      // "desc|pattern;pattern|desc|pattern|" form
+    int FilterIndex = 1; // the pair chosen when the dialog opens, from 1
     QString InitDir;
     QString FileName;
     bool CancelError = false;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
+#include <algorithm>
 
 QtCommonDialog::QtCommonDialog(std::shared_ptr<HelpViewer> help) : help_(std::move(help)) {}
 
@@ -15,8 +16,11 @@ std::unique_ptr<QFileDialog> QtCommonDialog::buildFileDialog(FileDialogKind kind
     dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = qtNameFilters(Filter);
-    if (!filters.isEmpty())
+    if (!filters.isEmpty()) {
         dialog->setNameFilters(filters);
+        dialog->selectNameFilter(
+            filters.value(std::clamp(FilterIndex, 1, int(filters.size())) - 1));
+    }
     if (!InitDir.isEmpty())
         dialog->setDirectory(InitDir);
     if (!FileName.isEmpty())

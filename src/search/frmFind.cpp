@@ -90,7 +90,7 @@ void frmFind::Command1_Click()
         document.setSelection(int(found), int(pattern.size()));
     }
     Check2->setChecked(false);
-    document.setFocus();
+    document.takeFocus();
 }
 
 // Esc and the close box close the dialog the same way. It is destroyed on

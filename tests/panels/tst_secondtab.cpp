@@ -148,6 +148,26 @@ private slots:
         QCOMPARE(shownText(control<QWidget>(*form->Frame1[std::size_t(frame)], name)), caption);
     }
 
+    // Captions are drawn whole in the fonts of the desktop and end before the
+    // control beside them.
+    void captionsStayWhole()
+    {
+        for (QGroupBox *frame : {&formFrame(), &tableFrame()}) {
+            for (QLabel *caption : frame->findChildren<QLabel *>()) {
+                if (!caption->objectName().startsWith("Label1(") || caption->text().isEmpty())
+                    continue;
+                QVERIFY2(caption->width() >= caption->sizeHint().width(),
+                         qPrintable(caption->text()));
+                for (QWidget *beside :
+                     caption->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                    const QRect other = beside->geometry();
+                    if (beside != caption && other.intersects(caption->geometry()))
+                        QFAIL(qPrintable(caption->text() + " covers " + beside->objectName()));
+                }
+            }
+        }
+    }
+
     void barsHaveTheirRanges_data()
     {
         QTest::addColumn<int>("frame");
