@@ -17,6 +17,7 @@
 #include "panels/LinkPanel.h"
 #include "panels/ListPanel.h"
 #include "panels/SpinScrollBar.h"
+#include "panels/StyleSheetPanel.h"
 #include "panels/TablePanel.h"
 #include "platform/FontList.h"
 #include "preview/PreviewCommands.h"
@@ -64,6 +65,8 @@ Form1::Form1(Services services, QWidget *parent)
     listPanel = new ListPanel(*Frame1[2], *Text1);
     form6 = new Form6Host(*this, module1_, *Text1);
     linkPanel = new LinkPanel(*Frame1[3], module1_, *Text1, *services_.commonDialog, *form6);
+    styleSheetPanel =
+        new StyleSheetPanel(*Frame1[9], module1_, *Text1, *services_.commonDialog, *palette);
     tablePanel = new TablePanel(*Frame1[4], module1_, *Text1, *services_.commonDialog, *palette);
     formPanel = new FormPanel(*Frame1[5], module1_, *Text1);
 
@@ -99,6 +102,7 @@ void Form1::Form_Load()
     documents->mniNew_Click();
     module1_.bModified = false;
     formPanel->showTextAreaSizes();
+    styleSheetPanel->showFontSize();
 
     Picture1->setVisible(true);
     for (QWidget *page : {Picture2, Picture9, Picture18, picNN})
@@ -108,19 +112,25 @@ void Form1::Form_Load()
     listPanel->selectFirstItems();
     fontPanel->Combo3->setCurrentIndex(0);
     colorImagePanel->Combo5->setCurrentIndex(0);
-    formPanel->selectFirstItems();  // Combo4, Combo9
+    formPanel->selectFirstItems(); // Combo4, Combo9
+    styleSheetPanel->selectFirstItems();
     tablePanel->selectFirstItems(); // Combo8
 
     fontPanel->Label8->setText(QString::number(fontPanel->VScroll1->value()));
     fontPanel->Label80->setText(QString::number(fontPanel->VScroll13->value()));
+    styleSheetPanel->clearColors();
+    styleSheetPanel->selectNew();
 
     preview->loadForm3();
     action(QStringLiteral("mniT"))->setChecked(true);
     action(QStringLiteral("mniTag"))->setChecked(true);
     module1_.ColorHistory.fill(255);
 
-    fillFontNames(*fontPanel->Combo13, services_.fonts->screenFonts());
+    const QStringList screenFonts = services_.fonts->screenFonts();
+    fillFontNames(*fontPanel->Combo13, screenFonts);
+    fillFontNames(*styleSheetPanel->Label76, screenFonts);
     selectItem19(*fontPanel->Combo13);
+    selectItem19(*styleSheetPanel->Label76);
 }
 
 std::array<QWidget *, 5> Form1::pages() const

@@ -25,6 +25,7 @@ class FontPanel;
 class Form6Host;
 class ListPanel;
 class LinkPanel;
+class StyleSheetPanel;
 class FormPanel;
 class TablePanel;
 
@@ -86,6 +87,7 @@ public:
     ListPanel *listPanel = nullptr;             // Frame1(2)
     LinkPanel *linkPanel = nullptr;             // Frame1(3)
     Form6Host *form6 = nullptr;                 // the link prompt
+    StyleSheetPanel *styleSheetPanel = nullptr; // Frame1(9)
     TablePanel *tablePanel = nullptr;           // Frame1(4)
     FormPanel *formPanel = nullptr;             // Frame1(5)
 

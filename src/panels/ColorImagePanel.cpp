@@ -7,8 +7,7 @@
 #include "panels/Form5.h"
 #include "panels/Form5Host.h"
 #include "panels/Module1.h"
-#include "panels/PictureDialog.h"
-#include "platform/CommonDialog.h"
+#include "panels/OpenFileChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +78,7 @@ void ColorImagePanel::Command2_Click()
 void ColorImagePanel::Command13_Click()
 {
     if (!pickPicture(
-            CommonDialog1, m, QStringLiteral("ﾊﾞｯｸﾋﾟｸﾁｬ-の指定"),
+            QStringLiteral("ﾊﾞｯｸﾋﾟｸﾁｬ-の指定"),
             QStringLiteral("gifﾌｧｲﾙ(*.gif)|*.gif|jpgﾌｧｲﾙ(*.jpg)|*.jpg|BMPﾌｧｲﾙ(*.bmp)|*.bmp|"
                            "すべてのﾌｧｲﾙ(*.*)|*.*|")))
         return;
@@ -89,10 +88,21 @@ void ColorImagePanel::Command13_Click()
 void ColorImagePanel::Command14_Click()
 {
     m.nRequest = Request::Picture;
-    if (!pickPicture(CommonDialog1, m))
+    if (!pickPicture(kPictureDialogTitle, kPictureDialogFilter))
         return;
     Form5 &dialog = form5.form5();
     dialog.Check1->hide();
     dialog.setArrowStep(10);
     form5.showModal();
+}
+
+// Shows the shared open-file dialog; a cancel ends the caller. The file
+// name and filter entry stay as the previous use of the dialog left them.
+bool ColorImagePanel::pickPicture(const QString &title, const QString &filter)
+{
+    const auto file = chooseFileToOpen(CommonDialog1, title, filter, m.sInitDir);
+    if (!file)
+        return false;
+    m.sPickedFile = *file;
+    return true;
 }

@@ -36,6 +36,8 @@ public:
     void Command14_Click();
 
 private:
+    bool pickPicture(const QString &title, const QString &filter);
+
     Module1 &m;
     TextBox &Text1;
     CommonDialog &CommonDialog1;

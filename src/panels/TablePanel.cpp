@@ -4,7 +4,7 @@
 #include "palette/Palette.h"
 #include "panels/Controls.h"
 #include "panels/Module1.h"
-#include "panels/PictureDialog.h"
+#include "panels/OpenFileChoice.h"
 #include "panels/SpinScrollBar.h"
 #include "panels/TagAttributes.h"
 #include "panels/ValueMirror.h"
@@ -206,8 +206,12 @@ void TablePanel::Combo8_Click()
 
 void TablePanel::Command21_Click()
 {
-    if (pickPicture(CommonDialog1, m))
-        Label50->setText(m.sPickedFile);
+    const auto file =
+        chooseFileToOpen(CommonDialog1, kPictureDialogTitle, kPictureDialogFilter, m.sInitDir);
+    if (!file)
+        return;
+    m.sPickedFile = *file;
+    Label50->setText(*file);
 }
 
 // Only the palette's OK paints the label and stores the colour: after a
