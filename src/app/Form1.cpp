@@ -15,6 +15,7 @@
 #include "panels/FontPanel.h"
 #include "panels/Form5Host.h"
 #include "panels/Form6Host.h"
+#include "panels/FormPanel.h"
 #include "panels/IeOnlyPanel.h"
 #include "panels/LinkPanel.h"
 #include "panels/ListPanel.h"
@@ -22,6 +23,7 @@
 #include "panels/PluginPanel.h"
 #include "panels/SpinScrollBar.h"
 #include "panels/StyleSheetPanel.h"
+#include "panels/TablePanel.h"
 #include "platform/FontList.h"
 #include "preview/PreviewCommands.h"
 #include "search/SearchCommands.h"
@@ -74,6 +76,8 @@ Form1::Form1(Services services, QWidget *parent)
     nnOnlyPanel = new NnOnlyPanel(*Frame1[10], *Text1);
     documentInfoPanel = new DocumentInfoPanel(*Frame1[8], *Text1, *services_.commonDialog);
     pluginPanel = new PluginPanel(*Frame1[7], *Text1, *services_.commonDialog);
+    tablePanel = new TablePanel(*Frame1[4], module1_, *Text1, *services_.commonDialog, *palette);
+    formPanel = new FormPanel(*Frame1[5], module1_, *Text1);
 
     connect(Text1, &TextBox::contentChanged, this, &Form1::Text1_Change);
 
@@ -107,6 +111,7 @@ void Form1::Form_Load()
                              "\r\n\r\n</body>\r\n</html>");
     documents->mniNew_Click();
     module1_.bModified = false;
+    formPanel->showTextAreaSizes();
     styleSheetPanel->showFontSize();
 
     Picture1->setVisible(true);
@@ -117,7 +122,9 @@ void Form1::Form_Load()
     listPanel->selectFirstItems();
     fontPanel->Combo3->setCurrentIndex(0);
     colorImagePanel->Combo5->setCurrentIndex(0);
+    formPanel->selectFirstItems(); // Combo4, Combo9
     styleSheetPanel->selectFirstItems();
+    tablePanel->selectFirstItems(); // Combo8
     ieOnlyPanel->selectFirstItems();       // Combo10, Combo11, Combo12, Combo14
     documentInfoPanel->selectFirstItems(); // Combo15, Combo16
     nnOnlyPanel->selectFirstItems();       // cboWidth, cboNN, cboSpacer

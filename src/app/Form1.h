@@ -31,6 +31,8 @@ class IeOnlyPanel;
 class NnOnlyPanel;
 class DocumentInfoPanel;
 class PluginPanel;
+class FormPanel;
+class TablePanel;
 
 // The main window: the document text box, the toolbar, the tag tabs and the
 // menu bar. It builds and wires; the commands live with their subsystems,
@@ -98,6 +100,8 @@ public:
     NnOnlyPanel *nnOnlyPanel = nullptr;             // Frame1(10)
     DocumentInfoPanel *documentInfoPanel = nullptr; // Frame1(8)
     PluginPanel *pluginPanel = nullptr;             // Frame1(7)
+    TablePanel *tablePanel = nullptr;           // Frame1(4)
+    FormPanel *formPanel = nullptr;             // Frame1(5)
 
     // Event handlers, public so that tests can raise them as the toolkit would.
     void Toolbar1_ButtonClick(int index);

@@ -55,6 +55,15 @@ QLabel *addHeading(QWidget *parent, const QString &name, const QString &caption,
     return label;
 }
 
+QLabel *addCaption(QWidget *parent, const QString &name, const QString &caption, int x, int y,
+                   int width)
+{
+    auto *label = addControl<QLabel>(parent, name, x, y, width, 315);
+    label->setText(caption);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
 void makeFixedDialog(QDialog &dialog, int width, int height)
 {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -40,6 +40,10 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
 QLabel *addHeading(QWidget *parent, const QString &name, const QString &caption, int x, int y,
                    int width, int height = 315);
 
+// A plain caption label beside a control, one row (315 twips) high.
+QLabel *addCaption(QWidget *parent, const QString &name, const QString &caption, int x, int y,
+                   int width);
+
 // A fixed-size dialog without minimise and maximise buttons, centred on the
 // screen.
 void makeFixedDialog(QDialog &dialog, int width, int height);

@@ -5,6 +5,7 @@
 #include "panels/Controls.h"
 #include "panels/Module1.h"
 #include "panels/SpinScrollBar.h"
+#include "panels/TagAttributes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,7 +90,7 @@ Form5::Form5(Module1 &module, TextBox &Text1, QWidget *owner)
     Combo1 = addControl<QComboBox>(this, QStringLiteral("Combo1"), 525, 1050, 1290, 300);
     {
         const QSignalBlocker quiet(Combo1);
-        Combo1->addItems({QStringLiteral("ピクセル"), QStringLiteral("％")});
+        Combo1->addItems(unitItems());
         Combo1->setCurrentIndex(-1);
     }
     Check1 = addControl<QCheckBox>(this, QStringLiteral("Check1"), 525, 1500, 1395, 255);

@@ -1,19 +1,13 @@
 #include "panels/RulePictureTags.h"
 
+#include "panels/TagAttributes.h"
+
 namespace
 {
 
 QString unit(const RulePictureSettings &settings)
 {
-    return settings.percent ? QStringLiteral("%") : QString();
-}
-
-// ` name="value"`, or nothing for the value 0.
-QString sizeAttribute(const char *name, int value, const QString &unit)
-{
-    if (value == 0)
-        return {};
-    return QStringLiteral(" %1=\"%2%3\"").arg(QLatin1String(name), QString::number(value), unit);
+    return unitText(settings.percent);
 }
 
 QString alignAttribute(Alignment align)

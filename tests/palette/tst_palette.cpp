@@ -268,9 +268,7 @@ private slots:
     // still gets its result string.
     void colorLabelsChangeOnlyOnOk()
     {
-        auto *label51 = new QLabel(QStringLiteral("NOTHING"), form->Frame1[4]);
-        label51->setObjectName(QStringLiteral("Label51"));
-        setBackColor(*label51, Qt::white);
+        auto *label51 = control<QLabel>(*form->Frame1[4], "Label51");
 
         onNextModal([&](QDialog &) {
             mix(1, 2, 3);

@@ -1,0 +1,9 @@
+#pragma once
+
+class QAbstractSlider;
+class QLabel;
+
+// Keeps a value label showing its bar's value as decimal digits: on every
+// change of the value, and for a bar that tracks its thumb also while the
+// thumb is dragged.
+void mirrorValue(QAbstractSlider &bar, QLabel &label);
