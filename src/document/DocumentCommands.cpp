@@ -111,6 +111,27 @@ void DocumentCommands::openFile(const QString &path)
     format_ = document->format;
     showByteEscapes(*form_.Text1, format_.keepsInvalidBytes);
     tellInvalidBytes(path, *document);
+    Q_EMIT fileUsed(path);
+}
+
+bool DocumentCommands::openAfterPrompt(const QString &path)
+{
+    if (!askToSaveFirst())
+        return false;
+    openFile(path);
+    return true;
+}
+
+void DocumentCommands::restoreUnsaved(QByteArrayView utf8, const QString &path,
+                                      const DocumentFormat &format)
+{
+    Module1 &module = form_.module1();
+    module.sFileName = path;
+    form_.setWindowTitle(path.isEmpty() ? kUntitledCaption : titledCaption(path));
+    form_.Text1->setWholeUtf8(utf8);
+    module.bModified = true;
+    format_ = format;
+    showByteEscapes(*form_.Text1, format_.keepsInvalidBytes);
 }
 
 void DocumentCommands::mniSave_Click()
@@ -210,6 +231,7 @@ bool DocumentCommands::writeDocument(const QString &path)
         return false;
     }
     format_ = format;
+    Q_EMIT fileUsed(path);
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include "platform/QtSettingsStore.h"
 #include "platform/SystemClock.h"
 
+#include <QStandardPaths>
+
 Services Services::real()
 {
     auto help = std::make_shared<DesktopHelpViewer>();
@@ -21,5 +23,7 @@ Services Services::real()
         .clock = std::make_shared<SystemClock>(),
         .printer = std::make_shared<QtPrinterService>(),
         .help = help,
+        .recoveryFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                          QStringLiteral("/recovery"),
     };
 }
