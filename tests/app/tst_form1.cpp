@@ -71,13 +71,15 @@ void TestForm1::menusHoldTheirItemsInOrder_data()
     QTest::newRow("file") << "mnuFile"
                           << "ﾌｧｲﾙ(&F)"
                           << QStringList{"mniNew",  "mniOpen",  "mniBar1", "mniSave", "mniNameSave",
-                                         "mniBar2", "mniPrint", "mniBar3", "mniExit"};
+                                         "mniBar2", "mniPrint", "mniBar3", "mniExit",
+                                         "mniBar13", "mnuRecent"};
     QTest::newRow("edit") << "mnuHenshu"
                           << "編集(&E)"
                           << QStringList{"mniUndo", "mniBar4",  "mniCut",    "mniCopy",
                                          "mniPest", "mniFail",  "mniElase",  "mniBar5",
                                          "mniFind", "mniTikan", "mnuHenkan", "mniBar6",
-                                         "mniAll",  "mniNow",   "mniHakusi"};
+                                         "mniAll",  "mniNow",   "mniHakusi", "mniBar12",
+                                         "mniRedo", "mniFindNext"};
     QTest::newRow("conversions") << "mnuHenkan"
                                  << "文字列一括変換(&H)"
                                  << QStringList{"mnuHenkanKomozi", "mnuHenkanOomozi",
