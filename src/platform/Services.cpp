@@ -1,6 +1,6 @@
 #include "platform/Services.h"
 
-#include "platform/DesktopHelpViewer.h"
+#include "platform/HelpWindow.h"
 #include "platform/QtCommonDialog.h"
 #include "platform/QtFontList.h"
 #include "platform/QtMessageBox.h"
@@ -13,7 +13,7 @@
 
 Services Services::real()
 {
-    auto help = std::make_shared<DesktopHelpViewer>();
+    auto help = std::make_shared<HelpWindowViewer>();
     return Services{
         .commonDialog = std::make_shared<QtCommonDialog>(help),
         .messageBox = std::make_shared<QtMessageBox>(),

@@ -1,4 +1,4 @@
-#include "platform/DesktopHelpViewer.h"
+#include "platform/HelpWindow.h"
 #include "platform/QtCommonDialog.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtProcessStarter.h"
@@ -326,9 +326,10 @@ void TestPlatform::processStartFailures()
 void TestPlatform::helpViewerRefusesMissingFile()
 {
     QTemporaryDir dir;
-    DesktopHelpViewer viewer;
+    HelpWindowViewer viewer;
     QVERIFY(!viewer.showContents(dir.filePath("Kelvara-Help.html")));
     QVERIFY(!viewer.showContents(dir.path())); // a folder is no help file
+    QVERIFY(!viewer.window());
 }
 
 QTEST_MAIN(TestPlatform)
