@@ -1,6 +1,7 @@
 #include "document/DocumentCommands.h"
 
 #include "app/Form1.h"
+#include "app/RecentFiles.h"
 #include "document/ByteEscapeDisplay.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentMessages.h"
@@ -9,6 +10,9 @@
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/PrinterService.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 using namespace DocumentMessages;
 
@@ -243,8 +247,25 @@ bool DocumentCommands::chooseFile(FileDialog kind, const QString &title, const Q
     d.CancelError = true;
     d.DialogTitle = title;
     d.Filter = filter;
+    d.FilterIndex = 1;
+    d.DefaultExt = kind == FileDialog::Save ? QStringLiteral("html") : QString();
+    d.InitDir = startFolder();
     const bool chosen = kind == FileDialog::Save ? d.ShowSave() : d.ShowOpen();
     return chosen && !d.FileName.isEmpty();
+}
+
+// The document's own folder; else the folder of the file any dialog last
+// returned, or of the newest recent file; else the home folder.
+QString DocumentCommands::startFolder()
+{
+    const QStringList recent = form_.recentFiles->files();
+    for (const QString &file :
+         {form_.module1().sFileName, dialog().FileName, recent.value(0)}) {
+        const QFileInfo folder(QFileInfo(file).absolutePath());
+        if (!file.isEmpty() && folder.isDir())
+            return folder.absoluteFilePath();
+    }
+    return QDir::homePath();
 }
 
 std::optional<DecodedDocument> DocumentCommands::readDocument(const QString &path)

@@ -65,6 +65,7 @@ private:
     // chosen (in dialog().FileName).
     bool chooseFile(FileDialog kind, const QString &title, const QString &filter);
 
+    QString startFolder();
     CommonDialog &dialog();
     MessageBoxService &messages();
 

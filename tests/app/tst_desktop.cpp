@@ -68,6 +68,9 @@ private Q_SLOTS:
     void recentFilesListOpenedAndSavedFiles();
     void recentFileReopens();
     void missingRecentFileIsSaidAndRemoved();
+    void saveAsAddsTheExtension_data();
+    void saveAsAddsTheExtension();
+    void fileDialogsStartInTheDocumentsFolder();
 
 private:
     QList<Form1 *> otherWindows() const;
@@ -337,6 +340,51 @@ void TestDesktop::missingRecentFileIsSaidAndRemoved()
     QCOMPARE(form->recentFiles->files(), QStringList{fixture("utf8.html")});
     QCOMPARE(form->recentFiles->menu()->actions().size(), 1);
     QCOMPARE(form->Text1->wholeText(), text);
+}
+
+void TestDesktop::saveAsAddsTheExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "page"
+                                  << "page.html";
+    QTest::newRow(".htm") << "page.htm"
+                          << "page.htm";
+    QTest::newRow(".txt") << "page.txt"
+                          << "page.txt";
+}
+
+void TestDesktop::saveAsAddsTheExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    twins.commonDialog->answerPath(folder.filePath(typed));
+
+    form->action("mniNameSave")->trigger();
+
+    QVERIFY(QFileInfo::exists(folder.filePath(written)));
+    QCOMPARE(form->module1().sFileName, folder.filePath(written));
+    QCOMPARE(twins.commonDialog->shows.back().Filter, QStringLiteral("HTML(*.html)|*.html;*.htm"));
+}
+
+void TestDesktop::fileDialogsStartInTheDocumentsFolder()
+{
+    // Nothing used yet: the home folder.
+    form->action("mniOpen")->trigger();
+    QCOMPARE(twins.commonDialog->shows.back().InitDir, QDir::homePath());
+
+    form->openFile(fixture("utf8.html"));
+    form->action("mniNameSave")->trigger();
+    QCOMPARE(twins.commonDialog->shows.back().InitDir, QStringLiteral(KELVARA_FIXTURES));
+
+    // A new window without a document starts where the last file was.
+    QTemporaryDir folder;
+    twins.commonDialog->answerPath(folder.filePath("x.html"));
+    form->action("mniNameSave")->trigger();
+    Form1 *other = openNewWindow(*form);
+    other->action("mniFail")->trigger();
+    QCOMPARE(twins.commonDialog->shows.back().InitDir, folder.path());
 }
 
 QTEST_MAIN(TestDesktop)
