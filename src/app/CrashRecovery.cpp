@@ -31,9 +31,8 @@ int offerRecoveredDocuments(Form1 &first)
     const QString folder = first.services().recoveryFolder;
     if (folder.isEmpty())
         return 0;
-    const QFileInfoList files =
-        QDir(folder).entryInfoList({QStringLiteral("*.recovery")}, QDir::Files,
-                                   QDir::Time | QDir::Reversed);
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        {QStringLiteral("*.recovery")}, QDir::Files, QDir::Time | QDir::Reversed);
     int restored = 0;
     for (const QFileInfo &info : files) {
         const QString file = info.absoluteFilePath();

@@ -31,7 +31,8 @@ int recoveryIntervalSeconds(SettingsStore &settings)
 {
     bool ok = false;
     const int seconds =
-        settings.GetSetting(settingsAppName(), QStringLiteral("Recovery"), QStringLiteral("Interval"))
+        settings
+            .GetSetting(settingsAppName(), QStringLiteral("Recovery"), QStringLiteral("Interval"))
             .toInt(&ok);
     return ok && seconds > 0 ? seconds : kDefaultIntervalSeconds;
 }
@@ -61,8 +62,8 @@ bool DocumentRecovery::lockNewFile()
 {
     if (!makePrivateFolder(folder_))
         return false;
-    const QString file = QDir(folder_).filePath(
-        QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".recovery"));
+    const QString file = QDir(folder_).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                                                QStringLiteral(".recovery"));
     auto lock = std::make_unique<QLockFile>(lockFileFor(file));
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))

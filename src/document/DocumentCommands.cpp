@@ -259,8 +259,7 @@ bool DocumentCommands::chooseFile(FileDialog kind, const QString &title, const Q
 QString DocumentCommands::startFolder()
 {
     const QStringList recent = form_.recentFiles->files();
-    for (const QString &file :
-         {form_.module1().sFileName, dialog().FileName, recent.value(0)}) {
+    for (const QString &file : {form_.module1().sFileName, dialog().FileName, recent.value(0)}) {
         const QFileInfo folder(QFileInfo(file).absolutePath());
         if (!file.isEmpty() && folder.isDir())
             return folder.absoluteFilePath();

@@ -17,7 +17,8 @@ void SearchCommands::mniFind_Click()
 {
     if (!find_) {
         find_ = new frmFind(form_);
-        connect(find_, &frmFind::searched, this, [this](const LastSearch &search) { last_ = search; });
+        connect(find_, &frmFind::searched, this,
+                [this](const LastSearch &search) { last_ = search; });
     }
     showSearchDialog(*find_);
 }
@@ -29,8 +30,8 @@ void SearchCommands::mniFindNext_Click()
         return;
     }
     TextBox &document = *form_.Text1;
-    selectNextOccurrence(form_, last_.pattern, qsizetype(document.selStart()) + document.selLength(),
-                         last_.comparison);
+    selectNextOccurrence(form_, last_.pattern,
+                         qsizetype(document.selStart()) + document.selLength(), last_.comparison);
     document.setFocus();
 }
 

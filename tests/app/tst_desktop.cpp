@@ -289,7 +289,8 @@ void TestDesktop::recentFilesListOpenedAndSavedFiles()
     QVERIFY(recent.files().isEmpty());
     QVERIFY(!recent.menu()->isEnabled());
     QCOMPARE(recent.menu()->title(), QStringLiteral("最近使ったファイル"));
-    QCOMPARE(form->findChild<QMenu *>("mnuFile")->actions().constLast(), recent.menu()->menuAction());
+    QCOMPARE(form->findChild<QMenu *>("mnuFile")->actions().constLast(),
+             recent.menu()->menuAction());
 
     form->openFile(fixture("utf8.html"));
     const QString saved = folder.filePath("saved.html");

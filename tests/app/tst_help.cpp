@@ -1,6 +1,6 @@
 #include "app/Form1.h"
-#include "app/HelpFile.h"
 #include "app/Form4.h"
+#include "app/HelpFile.h"
 #include "app/Maker.h"
 #include "editor/TextBox.h"
 #include "platform/HelpWindow.h"
@@ -8,10 +8,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextBrowser>
-#include <QLineEdit>
 #include <QtTest>
 
 class TestHelp : public QObject

@@ -27,7 +27,8 @@ QString fixture(const char *name)
 
 void setInterval(ScriptedServices &twins, int seconds)
 {
-    twins.settings->SaveSetting(settingsAppName(), "Recovery", "Interval", QString::number(seconds));
+    twins.settings->SaveSetting(settingsAppName(), "Recovery", "Interval",
+                                QString::number(seconds));
 }
 
 // The program as a child process: opens `file`, types kTyped at its start,
@@ -127,7 +128,8 @@ void TestRecovery::afterAKillTheNextStartRestoresTextAndEncoding()
     QTRY_VERIFY_WITH_TIMEOUT(recoveryFiles(twins.recoveryFolder).size() == 1, 15000);
     const QString recovery =
         QDir(twins.recoveryFolder).filePath(recoveryFiles(twins.recoveryFolder).constFirst());
-    QTRY_VERIFY_WITH_TIMEOUT(readRecovery(recovery) && readRecovery(recovery)->utf8.startsWith(kTyped.toUtf8()), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        readRecovery(recovery) && readRecovery(recovery)->utf8.startsWith(kTyped.toUtf8()), 15000);
     // Never beside the user's file.
     QVERIFY(!QFileInfo(recovery).absolutePath().startsWith(QFileInfo(file).absolutePath()));
 

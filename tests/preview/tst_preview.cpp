@@ -330,7 +330,8 @@ void TestPreview::previewStartsBrowserOnFile()
     twins.processes->result = false; // the program would not start
     form->action("mniWWW")->trigger();
     QCOMPARE(twins.messageBox->boxes.size(), size_t(1));
-    QCOMPARE(twins.messageBox->boxes[0].text, kBrowserError);    QVERIFY(twins.processes->urls.empty()); // no stand-in for the user's own browser
+    QCOMPARE(twins.messageBox->boxes[0].text, kBrowserError);
+    QVERIFY(twins.processes->urls.empty()); // no stand-in for the user's own browser
 }
 
 void TestPreview::previewWritesDocumentBytes()

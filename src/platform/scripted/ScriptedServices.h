@@ -29,7 +29,7 @@ struct ScriptedServices {
 
     Services services() const
     {
-        return Services{commonDialog, messageBox, settings, processes, fonts, clock,
-                        printer,      help,       recoveryFolder};
+        return Services{commonDialog, messageBox, settings, processes,     fonts,
+                        clock,        printer,    help,     recoveryFolder};
     }
 };
