@@ -15,6 +15,9 @@
 #include "panels/FontNames.h"
 #include "panels/FontPanel.h"
 #include "panels/Form5Host.h"
+#include "panels/Form6Host.h"
+#include "panels/LinkPanel.h"
+#include "panels/ListPanel.h"
 #include "panels/SpinScrollBar.h"
 #include "platform/FontList.h"
 #include "preview/PreviewCommands.h"
@@ -63,6 +66,9 @@ Form1::Form1(Services services, QWidget *parent)
     colorImagePanel = new ColorImagePanel(*Frame1[0], module1_, *Text1, *services_.commonDialog,
                                           *palette, *form5);
     fontPanel = new FontPanel(*Frame1[1], *Text1, *palette);
+    listPanel = new ListPanel(*Frame1[2], *Text1);
+    form6 = new Form6Host(*this, module1_, *Text1);
+    linkPanel = new LinkPanel(*Frame1[3], module1_, *Text1, *services_.commonDialog, *form6);
 
     connect(Text1, &TextBox::contentChanged, this, &Form1::Text1_Change);
 
@@ -101,6 +107,7 @@ void Form1::Form_Load()
         page->setVisible(false);
 
     fontPanel->Combo1->setCurrentIndex(0);
+    listPanel->selectFirstItems();
     fontPanel->Combo3->setCurrentIndex(0);
     colorImagePanel->Combo5->setCurrentIndex(0);
 
@@ -169,6 +176,8 @@ void Form1::Form_Resize()
 void Form1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    // The toolbar is docked at the top edge: it spans the window.
+    Toolbar1->resize(client_->width(), Toolbar1->height());
     Form_Resize();
 }
 

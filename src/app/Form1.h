@@ -24,6 +24,9 @@ class Palette;
 class Form5Host;
 class ColorImagePanel;
 class FontPanel;
+class Form6Host;
+class ListPanel;
+class LinkPanel;
 
 // The main window: the document text box, the toolbar, the tag tabs and the
 // menu bar. It builds and wires; the commands live with their subsystems,
@@ -82,6 +85,9 @@ public:
     // The tag panels in their frames.
     ColorImagePanel *colorImagePanel = nullptr; // Frame1(0)
     FontPanel *fontPanel = nullptr;             // Frame1(1)
+    ListPanel *listPanel = nullptr;             // Frame1(2)
+    LinkPanel *linkPanel = nullptr;             // Frame1(3)
+    Form6Host *form6 = nullptr;                 // the link prompt
 
     // Event handlers, public so that tests can raise them as the toolkit would.
     void Toolbar1_ButtonClick(int index);

@@ -5,8 +5,10 @@
 #include "app/Maker.h"
 #include "app/Twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 static QLabel *placedLabel(QWidget *parent, const char *name, const QString &text, int left,
                            int top)
@@ -26,7 +28,7 @@ static QFont boldGothic(qreal pointSize)
     return font;
 }
 
-Form4::Form4(QWidget *parent) : QDialog(parent, fixedDialogFlags())
+Form4::Form4(const QString &homePage, QWidget *parent) : QDialog(parent, fixedDialogFlags())
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("About"));
@@ -45,10 +47,16 @@ Form4::Form4(QWidget *parent) : QDialog(parent, fixedDialogFlags())
     Label4 = placedLabel(this, "Label4", QStringLiteral("Version β3"), 2475, 450);
     Label4->setFont(boldGothic(9.75));
     Label2 = placedLabel(this, "Label2", QStringLiteral("メ－ルアドレス： ") + kMakerEmail, 0, 825);
-    Label3 =
-        placedLabel(this, "Label3", QStringLiteral("ホ－ムペ－ジ：") + kMakerHomePage, 0, 1125);
+    Label3 = placedLabel(this, "Label3", QStringLiteral("ホ－ムペ－ジ：") + homePage, 0, 1125);
     for (QLabel *label : {Label1, Label4, Label2, Label3})
         label->adjustSize();
+    // The address lines keep a small margin from the edges; a long address
+    // widens the dialog rather than being cut off.
+    constexpr int kMargin = 8;
+    for (QLabel *label : {Label2, Label3})
+        label->move(kMargin, label->y());
+    const int widest = std::max(Label2->geometry().right(), Label3->geometry().right());
+    setFixedSize(std::max(width(), widest + kMargin), height());
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -62,4 +70,13 @@ Form4::Form4(QWidget *parent) : QDialog(parent, fixedDialogFlags())
 void Form4::Command1_Click()
 {
     accept();
+}
+
+void Form4::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

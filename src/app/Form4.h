@@ -11,7 +11,7 @@ class Form4 : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Form4(QWidget *parent = nullptr);
+    explicit Form4(const QString &homePage, QWidget *parent = nullptr);
 
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;
@@ -21,4 +21,8 @@ public:
     QPushButton *Command1 = nullptr;
 
     void Command1_Click();
+
+protected:
+    // Only OK closes the dialog (and the close box): it has no cancel button.
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -25,12 +25,12 @@ void HelpCommands::mniHelp_Click()
 
 void HelpCommands::mnuHomePage_Click()
 {
-    if (!form_.preview->startBrowser(kMakerHomePage))
+    if (!form_.preview->startBrowser(makerHomePage(*form_.services().settings)))
         form_.preview->showBrowserError();
 }
 
 void HelpCommands::mniBarzyon_Click()
 {
-    Form4 about(&form_);
+    Form4 about(makerHomePage(*form_.services().settings), &form_);
     about.exec();
 }

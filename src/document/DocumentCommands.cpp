@@ -212,6 +212,8 @@ bool DocumentCommands::saveAs()
         return false;
     form_.module1().sFileName = path;
     form_.module1().bModified = false;
+    // The caption names the file that Save now writes, as after Open.
+    form_.setWindowTitle(titledCaption(path));
     return true;
 }
 

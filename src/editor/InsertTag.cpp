@@ -2,8 +2,6 @@
 
 #include "editor/TextBox.h"
 
-#include <QApplication>
-
 namespace
 {
 
@@ -53,11 +51,7 @@ void InsertTag(TextBox &Text1, const TagPair &pair)
     if (caret >= 0)
         Text1.setCaret(int(caret));
 
-    // From a dialog the focus returns to the text box when the dialog closes;
-    // from a modeless one the main window comes forward as well.
-    if (!QApplication::activeModalWidget() && Text1.window() != QApplication::activeWindow())
-        Text1.window()->activateWindow();
-    Text1.setFocus(Qt::OtherFocusReason);
+    Text1.takeFocus();
 }
 
 void InsertTag(TextBox &Text1, const QString &withSelection, const QString &withoutSelection,

@@ -1,11 +1,14 @@
 #include "editor/TextBox.h"
 
+#include "editor/PreeditFormats.h"
 #include "editor/TextBoxAccessibility.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -326,6 +329,15 @@ void TextBox::replaceBytes(long start, long end, const QString &text)
 
 // ---- line ends ---------------------------------------------------------------
 
+void TextBox::takeFocus()
+{
+    // A modeless window (find, replace, the palette) keeps the keyboard
+    // unless the main window is activated; a modal one gives it back on close.
+    if (!QApplication::activeModalWidget() && window() != QApplication::activeWindow())
+        window()->activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
 TextBox::LineEnd TextBox::lineEnd() const
 {
     const long end = SendScintilla(SCI_GETLINEENDPOSITION, 0L);
@@ -374,6 +386,7 @@ void TextBox::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
+    finishComposition();
     QsciScintilla::mousePressEvent(event);
 }
 
@@ -412,18 +425,47 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
 {
     if (event->replacementLength() <= 0) {
         QsciScintilla::inputMethodEvent(event);
-        return;
+    } else {
+        // The input method replaces text around the caret (start and length
+        // in characters): remove it, then let the editor insert the commit
+        // string.
+        const int from = std::max(0, caret() + event->replacementStart());
+        SendScintilla(SCI_SETSEL, long(bytePosition(from)),
+                      long(bytePosition(from + event->replacementLength())));
+        replaceSelection(QString());
+        QInputMethodEvent rest(event->preeditString(), event->attributes());
+        rest.setCommitString(event->commitString());
+        QsciScintilla::inputMethodEvent(&rest);
+        event->accept();
     }
-    // The input method replaces text around the caret (start and length in
-    // characters): remove it, then let the editor insert the commit string.
-    const int from = std::max(0, caret() + event->replacementStart());
-    SendScintilla(SCI_SETSEL, long(bytePosition(from)),
-                  long(bytePosition(from + event->replacementLength())));
-    replaceSelection(QString());
-    QInputMethodEvent rest(event->preeditString(), event->attributes());
-    rest.setCommitString(event->commitString());
-    QsciScintilla::inputMethodEvent(&rest);
-    event->accept();
+
+    preedit_ = event->preeditString();
+    if (preedit_.isEmpty())
+        return;
+    // The editor leaves the caret where the input method's cursor is, inside
+    // the unfinished text; its start lies that many bytes before.
+    qsizetype cursor = 0;
+    for (const QInputMethodEvent::Attribute &attribute : event->attributes())
+        if (attribute.type == QInputMethodEvent::Cursor)
+            cursor = std::clamp<qsizetype>(attribute.start, 0, preedit_.size());
+    const long start = SendScintilla(SCI_GETCURRENTPOS) - preedit_.left(cursor).toUtf8().size();
+    drawPreeditFormats(*this, start, *event);
+}
+
+// A click during composition commits the unfinished text where it stands,
+// as Qt's own text boxes do. An input method that does not answer the
+// request has its text committed here and is told to start afresh.
+void TextBox::finishComposition()
+{
+    if (preedit_.isEmpty())
+        return;
+    QGuiApplication::inputMethod()->commit();
+    if (preedit_.isEmpty())
+        return;
+    QInputMethodEvent commit;
+    commit.setCommitString(preedit_);
+    inputMethodEvent(&commit);
+    QGuiApplication::inputMethod()->reset();
 }
 
 QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const

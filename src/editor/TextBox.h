@@ -55,6 +55,11 @@ public:
     int bytePosition(int position) const;
     int position(int bytePosition) const;
 
+    // Gives the text box the keyboard focus. Called from a modeless window,
+    // it brings the main window forward too, so that typing reaches the
+    // document; under a modal dialog the focus returns when it closes.
+    void takeFocus();
+
 public Q_SLOTS:
     void paste() override;
 
@@ -76,4 +81,9 @@ private:
     void replaceTarget(long start, long end, std::string_view text);
     void setLineIndexKept(bool kept);
     void onModified(int modificationType, int position, int length);
+    void finishComposition();
+
+    // The input method's unfinished text now in the document; empty when
+    // nothing is being composed.
+    QString preedit_;
 };

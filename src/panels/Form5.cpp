@@ -13,9 +13,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace
 {
+
+// A caption left of a value box, as wide as its text.
+QLabel *addCaption(QWidget *parent, const QString &name, const QString &caption, int y)
+{
+    auto *label = addControl<QLabel>(parent, name, 75, y, 450, 240);
+    label->setText(caption);
+    label->resize(label->size().expandedTo(label->sizeHint()));
+    return label;
+}
 
 QLabel *addValueLabel(QWidget *parent, const QString &name, int y)
 {
@@ -58,14 +68,22 @@ Form5::Form5(Module1 &module, TextBox &Text1, QWidget *owner)
     setObjectName(QStringLiteral("Form5"));
     makeFixedDialog(*this, 3285, 2310);
 
-    addControl<QLabel>(this, QStringLiteral("Label2"), 75, 225, 450, 240)
-        ->setText(QStringLiteral("横幅："));
+    QLabel *widthCaption =
+        addCaption(this, QStringLiteral("Label2"), QStringLiteral("横幅："), 225);
     Label4 = addValueLabel(this, QStringLiteral("Label4"), 150);
     VScroll1 = addSpin(this, QStringLiteral("VScroll1"), 150, Label4);
-    addControl<QLabel>(this, QStringLiteral("Label1"), 75, 675, 450, 240)
-        ->setText(QStringLiteral("縦幅："));
+    QLabel *heightCaption =
+        addCaption(this, QStringLiteral("Label1"), QStringLiteral("縦幅："), 675);
     Label3 = addValueLabel(this, QStringLiteral("Label3"), 600);
     VScroll2 = addSpin(this, QStringLiteral("VScroll2"), 600, Label3);
+    // Where the font draws the captions wider than their room, the value
+    // boxes and bars move right just enough to leave the colon in view.
+    const int captionsEnd =
+        std::max(widthCaption->geometry().right(), heightCaption->geometry().right());
+    const int shift = std::max(0, captionsEnd + 2 - Label4->x());
+    for (QWidget *control : {static_cast<QWidget *>(Label4), static_cast<QWidget *>(VScroll1),
+                             static_cast<QWidget *>(Label3), static_cast<QWidget *>(VScroll2)})
+        control->move(control->x() + shift, control->y());
 
     // Wider than the list's 990 twips so that "ピクセル" shows whole.
     Combo1 = addControl<QComboBox>(this, QStringLiteral("Combo1"), 525, 1050, 1290, 300);

@@ -23,12 +23,15 @@ inline constexpr int StyleBackColor = 90;
 inline constexpr int Rule = 0;
 inline constexpr int Picture = 1;
 // Link prompt (Form6)
-inline constexpr int LinkPrompt5 = 5;
-inline constexpr int LinkPrompt6 = 6;
-inline constexpr int LinkPrompt30 = 30;
-inline constexpr int LinkPrompt542 = 542;
-inline constexpr int LinkPrompt665 = 665;
-inline constexpr int LinkPrompt800 = 800;
+inline constexpr int PictureLink = 5;
+inline constexpr int FileLink = 6;
+inline constexpr int MailLink = 30;
+inline constexpr int TargetLink = 542;
+inline constexpr int ExternalLink = 665;
+inline constexpr int LinkPoint = 800;
+// Held by the picture link button while its file dialogs are open
+inline constexpr int PickingLinkedFile = 11;
+inline constexpr int PickingLinkPicture = 10;
 } // namespace Request
 
 // The program's shared state: request codes of the shared dialogs, the

@@ -57,5 +57,10 @@ SpinScrollBar::SpinScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
     style->setParent(this);
     setStyle(style);
     setInvertedAppearance(true);
+    // A scroll bar's keys and wheel move towards its bottom end by default;
+    // here the bottom end is the smaller value, so Up and wheel-up raise it.
+    setInvertedControls(false);
+    // Reachable with Tab and usable from the keyboard like a spin box.
+    setFocusPolicy(Qt::WheelFocus);
     setTracking(false);
 }

@@ -12,20 +12,21 @@ inline constexpr int kHelpContents = 3;
 // window's shared dialog control it keeps every setting between uses: what a
 // command does not set stays as the previous use left it, so a file dialog
 // offers the file name that any file dialog last returned.
-class CommonDialog {
+class CommonDialog
+{
 public:
     virtual ~CommonDialog() = default;
 
     QString DialogTitle;
-    QString Filter; // "desc|pattern;pattern|desc|pattern|" form
+    QString Filter;      // "desc|pattern;pattern|desc|pattern|" form
+    // The pair chosen when the dialog opens, from 1; a file dialog leaves
+    // the user's choice here.
+    int FilterIndex = 1;
     QString InitDir;
     QString FileName;
     bool CancelError = false;
     QString HelpFile;
     int HelpCommand = 0;
-    // The filter shown first, 1-based; a file dialog leaves the user's
-    // choice here.
-    int FilterIndex = 1;
     // Without a dot ("html"): the save dialog appends it to a name without
     // an extension when the chosen filter lists it. Empty: names are kept
     // as typed.

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <algorithm>
 
 QtCommonDialog::QtCommonDialog(std::shared_ptr<HelpViewer> help) : help_(std::move(help)) {}
 
@@ -21,7 +22,8 @@ std::unique_ptr<QFileDialog> QtCommonDialog::buildFileDialog(FileDialogKind kind
     const QStringList filters = qtNameFilters(Filter);
     if (!filters.isEmpty()) {
         dialog->setNameFilters(filters);
-        dialog->selectNameFilter(filters.value(FilterIndex - 1, filters.constFirst()));
+        dialog->selectNameFilter(
+            filters.value(std::clamp(FilterIndex, 1, int(filters.size())) - 1));
     }
     // The dialog itself appends the extension, so that it asks before
     // replacing the file of the completed name.

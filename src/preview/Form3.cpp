@@ -4,12 +4,16 @@
 #include "app/Twips.h"
 #include "platform/CommonDialog.h"
 #include "platform/SettingsStore.h"
+#include "preview/BrowserCommand.h"
 #include "preview/BrowserSetting.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 Form3::Form3(CommonDialog &commonDialog, SettingsStore &settings, QWidget *parent)
     : QDialog(parent, fixedDialogFlags()), commonDialog_(commonDialog), settings_(settings)
@@ -20,8 +24,10 @@ Form3::Form3(CommonDialog &commonDialog, SettingsStore &settings, QWidget *paren
 
     Label1 = new QLabel(QStringLiteral("通常使うブラウザ："), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(twips(75), twips(75));
     Label1->adjustSize();
+    // Japanese fonts draw taller than the room above the field: the caption
+    // rises just enough for its foot to clear the field.
+    Label1->move(twips(75), std::max(0, std::min(twips(75), twips(300) - Label1->height())));
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -50,12 +56,22 @@ Form3::Form3(CommonDialog &commonDialog, SettingsStore &settings, QWidget *paren
 }
 
 // Browse: the shared dialog with cancel as an error; a cancel changes nothing.
+// Programs here carry no ".exe", so the dialog opens on all files, in the
+// folder of the program named now, else where programs live.
 void Form3::Command1_Click()
 {
     commonDialog_.CancelError = true;
     commonDialog_.DialogTitle = QStringLiteral("通常使うブラウザ");
     commonDialog_.Filter = QStringLiteral("EXEファイル(*.exe)|*.exe|すべてのファイル(*.*)|*.*");
-    if (commonDialog_.ShowOpen())
+    commonDialog_.FilterIndex = 2;
+    const QString current = browserCall(Text1->text(), QString()).program;
+    const QFileInfo program(current);
+    const bool named = program.isAbsolute() && program.dir().exists();
+    commonDialog_.InitDir = named ? program.absolutePath() : QStringLiteral("/usr/bin");
+    commonDialog_.FileName = named ? program.absoluteFilePath() : QString();
+    const bool chosen = commonDialog_.ShowOpen();
+    commonDialog_.FilterIndex = 1;
+    if (chosen)
         Text1->setText(commonDialog_.FileName);
 }
 

@@ -100,7 +100,7 @@ void Form7::Command1_Click()
         document.setSelection(int(found), int(search.size()));
     else
         showReplaceDone();
-    document.setFocus();
+    document.takeFocus();
 }
 
 // Replace All leaves what repeating the replace step from the top would:
@@ -117,7 +117,7 @@ void Form7::Command2_Click()
     replaceAllInDocument(*form_.Text1, txtSerch->text(), txtReplace->text());
     bFound = false;
     showReplaceDone();
-    form_.Text1->setFocus();
+    form_.Text1->takeFocus();
 }
 
 // Esc and the close box close the dialog the same way. It is destroyed on

@@ -85,7 +85,7 @@ void frmFind::Command1_Click()
     selectNextOccurrence(form_, pattern, start, comparison);
     Q_EMIT searched(LastSearch{pattern, comparison});
     Check2->setChecked(false);
-    document.setFocus();
+    document.takeFocus();
 }
 
 // Esc and the close box close the dialog the same way. It is destroyed on

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void toolbarToggleMovesControls();
     void tagTabToggleWidensTheTextBox();
     void resizeFollowsTheWindowHeight();
+    void toolbarSpansTheWindow();
     void changeTrackingMarksAndDisablesSelectAll();
     void structureMenuWrapsOrInserts_data();
     void structureMenuWrapsOrInserts();
@@ -245,6 +246,17 @@ void TestForm1::resizeFollowsTheWindowHeight()
     form->resize(700, 20);
     QVERIFY(form->Text1->height() >= 0);
     QCOMPARE(form->TabStrip1->geometry(), tabs);
+}
+
+// Docked at the top, the toolbar spans the window at any width.
+void TestForm1::toolbarSpansTheWindow()
+{
+    form->show();
+    for (const int width : {1400, 700}) {
+        form->resize(width, 700);
+        QTRY_COMPARE(form->centralWidget()->width(), width);
+        QCOMPARE(form->Toolbar1->geometry(), QRect(0, 0, width, 420 / 15));
+    }
 }
 
 void TestForm1::changeTrackingMarksAndDisablesSelectAll()

@@ -72,21 +72,30 @@ void TestHelp::helpShowsNothingWhenViewerFails()
 void TestHelp::homePage_data()
 {
     QTest::addColumn<QString>("browser");
+    QTest::addColumn<QString>("storedHomePage");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("no browser") << ""
+                                << ""
                                 << "" << QStringList{};
     QTest::newRow("browser with option")
         << "/usr/bin/browser --new-window"
-        << "/usr/bin/browser" << QStringList{"--new-window", kMakerHomePage};
+        << ""
+        << "/usr/bin/browser" << QStringList{"--new-window", kDefaultMakerHomePage};
+    QTest::newRow("home page from the settings")
+        << "/usr/bin/browser"
+        << "https://maker.example.org/kelvara/"
+        << "/usr/bin/browser" << QStringList{"https://maker.example.org/kelvara/"};
 }
 
 void TestHelp::homePage()
 {
     QFETCH(QString, browser);
+    QFETCH(QString, storedHomePage);
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
     twins.settings->SaveSetting(settingsAppName(), "Internet", "Browser", browser);
+    twins.settings->SaveSetting(settingsAppName(), "Maker", "HomePage", storedHomePage);
     Form1 form(twins.services());
 
     form.action("mnuHomePage")->trigger();
@@ -117,10 +126,13 @@ void TestHelp::aboutShowsProgramAndMaker()
         QVERIFY(about->Label1->font().bold());
         QCOMPARE(about->Label4->text(), QString("Version β3"));
         QCOMPARE(about->Label2->text(), QString("メ－ルアドレス： ") + kMakerEmail);
-        QCOMPARE(about->Label3->text(), QString("ホ－ムペ－ジ：") + kMakerHomePage);
+        QCOMPARE(about->Label3->text(), QString("ホ－ムペ－ジ：") + kDefaultMakerHomePage);
         QVERIFY(!about->Image1->pixmap().isNull());
         QVERIFY(about->Command1->isDefault());
         QCOMPARE(about->Command1->text(), QString("OK"));
+        // No cancel button: Esc leaves it open, OK (Enter) closes it.
+        QTest::keyClick(about, Qt::Key_Escape);
+        QVERIFY(about->isVisible());
         seen = true;
         QTest::keyClick(about, Qt::Key_Return);
     });

@@ -116,7 +116,7 @@ private slots:
     void opensAndSavesEveryFixture();
     void toolbarSlotsRunTheCommands_data();
     void toolbarSlotsRunTheCommands();
-    void saveAsKeepsTheUntitledCaption();
+    void saveAsTitlesTheDocument();
     void newKeepsTheFileNameButSaveAsksForAName();
 
     void keepsInvalidBytesThroughEdits();
@@ -396,24 +396,32 @@ void TestDocumentCommands::toolbarSlotsRunTheCommands()
         QCOMPARE(w.text().wholeText(), QString());
 }
 
-void TestDocumentCommands::saveAsKeepsTheUntitledCaption()
+// After Save As the caption names the file that Save writes, as after Open:
+// an untitled document is titled, and the next Save asks for no name.
+void TestDocumentCommands::saveAsTitlesTheDocument()
 {
     Window w;
     w.dialog().answerPath(path("first.html"));
     w.run("mniSave"); // untitled: Save runs Save As
     QCOMPARE(readBytes(path("first.html")), cp932(w.form->strHead));
     QCOMPARE(w.module().sFileName, path("first.html"));
-    QCOMPARE(w.form->windowTitle(), kUntitled);
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("Kelvara - [%1]").arg(path("first.html")));
     QVERIFY(!w.module().bModified);
 
-    // Still untitled, so the next Save asks again; the dialog offers the
-    // last name.
-    w.dialog().answerCancel();
     w.type(QStringLiteral("x"));
     w.run("mniSave");
-    QCOMPARE(w.dialog().shows.size(), 2u);
-    QCOMPARE(w.dialog().shows[1].FileName, path("first.html"));
-    QVERIFY(w.module().bModified);
+    QCOMPARE(w.dialog().shows.size(), 1u);
+    QVERIFY(readBytes(path("first.html")).endsWith("x"));
+
+    // Saved under another name, the caption follows it; a cancelled or
+    // failed Save As leaves it as it was.
+    w.dialog().answerPath(path("second.html"));
+    w.run("mniNameSave");
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("Kelvara - [%1]").arg(path("second.html")));
+    w.dialog().answerCancel();
+    w.run("mniNameSave");
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("Kelvara - [%1]").arg(path("second.html")));
+    QCOMPARE(w.module().sFileName, path("second.html"));
 }
 
 void TestDocumentCommands::newKeepsTheFileNameButSaveAsksForAName()

@@ -1,9 +1,11 @@
+#include "editor/PreeditFormats.h"
 #include "editor/TextBox.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTextCharFormat>
 #include <QtTest>
 
 // Delivers a drop as the toolkit would once a drag ends over the box.
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void loadingForgetsUndoHistory();
     void inputMethodCountsCharactersOfTheLine();
     void inputMethodCommitReplacesItsRange();
+    void compositionShowsItsCurrentSegment();
+    void clickCommitsTheComposition();
     void accessibleTextCountsCharacters();
 
 private:
@@ -204,6 +208,82 @@ void TestTextBox::inputMethodCommitReplacesItsRange()
     QApplication::sendEvent(&box, &event);
     QCOMPARE(box.wholeText(), QStringLiteral("日本語"));
     QCOMPARE(box.caret(), 3);
+}
+
+namespace
+{
+
+// A composition as an input method sends it: the whole phrase underlined,
+// the segment being converted also highlighted, the cursor at its start.
+QInputMethodEvent composition(const QString &text, int segmentStart, int segmentLength)
+{
+    QTextCharFormat underlined;
+    underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    QTextCharFormat current = underlined;
+    current.setBackground(Qt::darkBlue);
+    current.setForeground(Qt::white);
+    using Attribute = QInputMethodEvent::Attribute;
+    const QList<Attribute> attributes{
+        Attribute(QInputMethodEvent::TextFormat, 0, int(text.size()), underlined),
+        Attribute(QInputMethodEvent::TextFormat, segmentStart, segmentLength, current),
+        Attribute(QInputMethodEvent::Cursor, segmentStart, 1)};
+    return QInputMethodEvent(text, attributes);
+}
+
+} // namespace
+
+void TestTextBox::compositionShowsItsCurrentSegment()
+{
+    box.setWholeText(QStringLiteral("<p></p>"));
+    box.setCaret(3);
+    // "日本" + "語を": the second segment is being converted; then the first.
+    for (const int segment : {2, 0}) {
+        QInputMethodEvent event = composition(QStringLiteral("日本語を"), segment, 2);
+        QApplication::sendEvent(&box, &event);
+        QCOMPARE(box.wholeText(), QStringLiteral("<p>日本語を</p>"));
+        for (int character = 0; character < 4; ++character) {
+            const long byte = box.bytePosition(3 + character);
+            const auto at = [&](int indicator) {
+                return box.SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, indicator,
+                                         byte) != 0;
+            };
+            const bool current = character >= segment && character < segment + 2;
+            QVERIFY(at(kPreeditUnderline));
+            QCOMPARE(at(kPreeditBackground), current);
+            QCOMPARE(at(kPreeditForeground), current);
+        }
+        QCOMPARE(box.caret(), 3 + segment);
+    }
+    QInputMethodEvent done;
+    done.setCommitString(QStringLiteral("日本語を"));
+    QApplication::sendEvent(&box, &done);
+    QCOMPARE(box.wholeText(), QStringLiteral("<p>日本語を</p>"));
+}
+
+// The unfinished text stays where it was typed, committed, and the click
+// then places the caret as usual; the next composition starts there.
+void TestTextBox::clickCommitsTheComposition()
+{
+    box.resize(400, 200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setWholeText(QStringLiteral("abc"));
+    box.setCaret(3);
+    QInputMethodEvent typing = composition(QStringLiteral("にほん"), 0, 3);
+    QApplication::sendEvent(&box, &typing);
+
+    const long start = box.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 0L);
+    const QPoint first(
+        int(box.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, start)),
+        int(box.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0L, start)) + 2);
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, first);
+    QCOMPARE(box.wholeText(), QStringLiteral("abcにほん"));
+    QCOMPARE(box.caret(), 0);
+
+    QInputMethodEvent next = composition(QStringLiteral("x"), 0, 1);
+    QApplication::sendEvent(&box, &next);
+    QCOMPARE(box.wholeText(), QStringLiteral("xabcにほん"));
+    box.hide();
 }
 
 void TestTextBox::accessibleTextCountsCharacters()

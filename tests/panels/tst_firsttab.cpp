@@ -13,7 +13,8 @@
 #include <memory>
 
 // The colour and image panel Frame1(0) and the font panel Frame1(1) on the
-// first tab, driven by their controls' names.
+// first tab, driven by their controls' names; the list and link panels are
+// driven in tst_listlinkpanels.
 class TestFirstTab : public QObject
 {
     Q_OBJECT
@@ -68,6 +69,34 @@ private slots:
         };
         for (const auto &row : font)
             QTest::addRow("%s", row[0]) << 1 << row[0] << QString::fromUtf8(row[1]);
+
+        const char *list[][2] = {
+            {"Command24", "B"},         {"Command26", "B"},
+            {"Command25", "B"},         {"Label1(19)", "番号なしﾘｽﾄ"},
+            {"Label1(18)", "箇条書き"}, {"Label1(20)", "番号付きﾘｽﾄ"},
+            {"Label39", "1"},           {"Label40", "1"},
+        };
+        for (const auto &row : list)
+            QTest::addRow("%s", row[0]) << 2 << row[0] << QString::fromUtf8(row[1]);
+
+        const char *link[][2] = {
+            {"Command32", "B"},
+            {"Command64", "B"},
+            {"Command65", "B"},
+            {"Command16", "B"},
+            {"Command22", "B"},
+            {"Command63", "B"},
+            {"Command33", "B"},
+            {"Label1(24)", "ﾒｰﾙ"},
+            {"Label1(81)", "ﾘﾝｸﾎﾟｲﾝﾄ"},
+            {"Label1(82)", "ﾀ-ｹﾞｯﾄﾘﾝｸ"},
+            {"Label1(21)", "ﾊｲﾊﾟ-ﾘﾝｸ"},
+            {"Label1(22)", "ﾊｲﾊﾟ-ﾘﾝｸﾋﾟｸﾁｬ-"},
+            {"Label1(80)", "外部とリンク"},
+            {"Label1(23)", "ﾀﾞｳﾝﾛｰﾄﾞ"},
+        };
+        for (const auto &row : link)
+            QTest::addRow("%s", row[0]) << 3 << row[0] << QString::fromUtf8(row[1]);
     }
 
     void controlsCarryTheirCaptions()

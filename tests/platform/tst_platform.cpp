@@ -1,5 +1,6 @@
 #include "platform/HelpWindow.h"
 #include "platform/QtCommonDialog.h"
+#include "platform/QtFontList.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtProcessStarter.h"
 #include "platform/QtSettingsStore.h"
@@ -45,6 +46,8 @@ private slots:
     void processStartedWithoutShell();
     void processStartFailures();
     void helpViewerRefusesMissingFile();
+
+    void fontFamiliesWithoutFoundries();
 };
 
 void TestPlatform::initTestCase()
@@ -204,9 +207,15 @@ void TestPlatform::qtFileDialogBuiltFromSettings()
     const auto open = dialog.buildFileDialog(QtCommonDialog::FileDialogKind::Open);
     QCOMPARE(open->windowTitle(), dialog.DialogTitle);
     QCOMPARE(open->nameFilters(), CommonDialog::qtNameFilters(dialog.Filter));
+    QCOMPARE(open->selectedNameFilter(), open->nameFilters().at(0));
     QCOMPARE(open->directory().absolutePath(), QDir(dir.path()).absolutePath());
     QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(open->fileMode(), QFileDialog::ExistingFile);
+
+    dialog.FilterIndex = 2;
+    QCOMPARE(dialog.buildFileDialog(QtCommonDialog::FileDialogKind::Open)->selectedNameFilter(),
+             open->nameFilters().at(1));
+    dialog.FilterIndex = 1;
 
     // Each filter's caption once, without its patterns repeated after it.
     QVERIFY(open->testOption(QFileDialog::HideNameFilterDetails));
@@ -370,6 +379,23 @@ void TestPlatform::helpViewerRefusesMissingFile()
     QVERIFY(!viewer.showContents(dir.filePath("Kelvara-Help.html")));
     QVERIFY(!viewer.showContents(dir.path())); // a folder is no help file
     QVERIFY(!viewer.window());
+}
+
+void TestPlatform::fontFamiliesWithoutFoundries()
+{
+    const QStringList database{
+        QStringLiteral("Nimbus Sans Narrow [UKWN]"), QStringLiteral("DejaVu Sans"),
+        QStringLiteral("Nimbus Sans Narrow [URW]"), QStringLiteral("Noto Sans CJK JP"),
+        QStringLiteral("DejaVu Sans [PfEd]")};
+    QCOMPARE(QtFontList::familyNames(database),
+             QStringList({QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans"),
+                          QStringLiteral("Noto Sans CJK JP")}));
+
+    // What the machine's font database gives goes out the same way.
+    const QStringList screen = QtFontList().screenFonts();
+    QCOMPARE(QSet<QString>(screen.begin(), screen.end()).size(), screen.size());
+    for (const QString &name : screen)
+        QVERIFY2(!name.endsWith(u']'), qPrintable(name));
 }
 
 QTEST_MAIN(TestPlatform)

@@ -269,7 +269,14 @@ void TestPreview::browsePicksProgram()
         QVERIFY(show.CancelError);
         QCOMPARE(show.DialogTitle, QString("通常使うブラウザ"));
         QCOMPARE(show.Filter, QString("EXEファイル(*.exe)|*.exe|すべてのファイル(*.*)|*.*"));
+        // Opens on all files: programs here have no ".exe".
+        QCOMPARE(show.FilterIndex, 2);
+        QCOMPARE(show.InitDir, QString("/usr/bin"));
     }
+    // First where programs live, then at the program already named.
+    QCOMPARE(shows[0].FileName, QString());
+    QCOMPARE(shows[1].FileName, QString("/usr/bin/picked"));
+    QCOMPARE(common.FilterIndex, 1);          // the other dialogs open on their first filter
     QVERIFY(twins.settings->entries.empty()); // Browse stores nothing
 }
 

@@ -100,6 +100,9 @@ private slots:
     void replaceStep();
     void replaceAll_data();
     void replaceAll();
+
+    void keyboardReturnsToTheDocument_data();
+    void keyboardReturnsToTheDocument();
 };
 
 void TestSearchDialogs::openedByMenuAndToolbar_data()
@@ -545,6 +548,42 @@ void TestSearchDialogs::replaceAll()
     QCOMPARE(window.document.isUndoAvailable(), text != expectedText);
     window.document.undo();
     QCOMPARE(window.document.wholeText(), text);
+}
+
+void TestSearchDialogs::keyboardReturnsToTheDocument_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("find") << "find";
+    QTest::newRow("replace") << "replace";
+    QTest::newRow("replace all") << "replace all";
+}
+
+// After a click in the modeless dialog the main window is active again, so
+// the next key typed goes into the document, not into the dialog.
+void TestSearchDialogs::keyboardReturnsToTheDocument()
+{
+    QFETCH(QString, button);
+    Window window(QStringLiteral("ab ab"));
+    QWidget *dialog = nullptr;
+    QPushButton *command = nullptr;
+    if (button == u"find") {
+        frmFind &find = window.openFind();
+        find.Text1->setText(QStringLiteral("ab"));
+        dialog = &find;
+        command = find.Command1;
+    } else {
+        Form7 &replace = window.openReplace();
+        replace.txtSerch->setText(QStringLiteral("ab"));
+        replace.txtReplace->setText(QStringLiteral("x"));
+        dialog = &replace;
+        command = button == u"replace" ? replace.Command1 : replace.Command2;
+    }
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+
+    command->click();
+    QTRY_COMPARE(QApplication::activeWindow(), &window.form);
+    QCOMPARE(QApplication::focusWidget(), window.form.Text1);
 }
 
 QTEST_MAIN(TestSearchDialogs)

@@ -9,8 +9,8 @@ ScriptedCommonDialog::ScriptedCommonDialog(std::shared_ptr<HelpViewer> help)
 
 void ScriptedCommonDialog::record(Kind kind)
 {
-    shows.push_back(
-        {kind, DialogTitle, Filter, InitDir, FileName, CancelError, HelpFile, HelpCommand});
+    shows.push_back({kind, DialogTitle, Filter, FilterIndex, InitDir, FileName, CancelError,
+                     HelpFile, HelpCommand});
 }
 
 ScriptedCommonDialog::Answer ScriptedCommonDialog::nextAnswer()

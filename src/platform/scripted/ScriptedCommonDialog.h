@@ -19,6 +19,7 @@ public:
         Kind kind;
         QString DialogTitle;
         QString Filter;
+        int FilterIndex;
         QString InitDir;
         QString FileName;
         bool CancelError;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class Form6;
+class QWidget;
+class TextBox;
+struct Module1;
+
+// The link prompt's lifetime: loaded when an asking button first touches it,
+// unloaded whenever it closes, so every use starts with an empty text box
+// and the label "TITLE".
+class Form6Host : public QObject
+{
+    Q_OBJECT
+public:
+    Form6Host(QWidget &owner, const Module1 &module, TextBox &document);
+
+    // The prompt, loaded if it is not.
+    Form6 &form6();
+    bool isLoaded() const { return !dialog.isNull(); }
+    // Shows the prompt modal and unloads it once it has closed.
+    void showModal();
+
+private:
+    QWidget &owner;
+    const Module1 &m;
+    TextBox &document;
+    QPointer<Form6> dialog;
+};

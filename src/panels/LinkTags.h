@@ -1,0 +1,21 @@
+#pragma once
+
+#include "editor/TagPair.h"
+
+#include <optional>
+
+// What the link prompt reads when its OK is pressed.
+struct LinkPromptInput {
+    QString text;    // the prompt's text box, as typed
+    QString sel;     // the document's selected text
+    QString file;    // the linked file chosen by the link panel
+    QString picture; // the picture chosen for a picture link
+};
+
+// The anchor that the link prompt builds for a request code, or nothing for
+// a code it does not serve. The typed text is a title for the file and
+// picture links, and the address or name itself for the others.
+std::optional<TagPair> buildLinkPromptTag(int request, const LinkPromptInput &input);
+
+// The download link around the selection, the caret before "</a>".
+TagPair buildDownloadTag(const QString &file, const QString &sel);

@@ -1,0 +1,75 @@
+#include "app/Form4.h"
+#include "editor/TextBox.h"
+#include "panels/Form5.h"
+#include "panels/Module1.h"
+#include "platform/scripted/ScriptedServices.h"
+#include "preview/Form3.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace
+{
+
+QLabel *label(QWidget &dialog, const char *name)
+{
+    return dialog.findChild<QLabel *>(QString::fromUtf8(name));
+}
+
+// The whole caption is drawn: the label is as wide as its text.
+bool wholeCaption(const QLabel &caption)
+{
+    return caption.width() >= caption.sizeHint().width() &&
+           caption.height() >= caption.sizeHint().height();
+}
+
+} // namespace
+
+// Captions stay whole in the fonts a Japanese desktop has, whose glyphs are
+// wider and taller than the dialogs' original room.
+class TestDialogLayout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void pictureDialogShowsTheColons();
+    void browserCaptionClearsItsField();
+    void aboutAddressesKeepAMargin();
+};
+
+void TestDialogLayout::pictureDialogShowsTheColons()
+{
+    Module1 module;
+    TextBox text;
+    Form5 dialog(module, text, nullptr);
+    for (const auto &[caption, value] :
+         {std::pair{"Label2", "Label4"}, std::pair{"Label1", "Label3"}}) {
+        QVERIFY2(wholeCaption(*label(dialog, caption)), caption);
+        QVERIFY2(label(dialog, caption)->geometry().right() < label(dialog, value)->x(), caption);
+    }
+    QCOMPARE(label(dialog, "Label4")->x(), label(dialog, "Label3")->x());
+}
+
+void TestDialogLayout::browserCaptionClearsItsField()
+{
+    ScriptedServices twins;
+    Form3 dialog(*twins.commonDialog, *twins.settings);
+    QLabel *caption = label(dialog, "Label1");
+    QVERIFY(wholeCaption(*caption));
+    QVERIFY(caption->y() >= 0);
+    QVERIFY(caption->geometry().bottom() < dialog.Text1->y());
+}
+
+void TestDialogLayout::aboutAddressesKeepAMargin()
+{
+    Form4 about(QStringLiteral("https://a-rather-long-address.example.org/kelvara/index.html"));
+    for (QLabel *line : {about.Label2, about.Label3}) {
+        QVERIFY(line->x() > 0);
+        QVERIFY(line->geometry().right() < about.width() - 1);
+    }
+}
+
+QTEST_MAIN(TestDialogLayout)
+#include "tst_dialoglayout.moc"
