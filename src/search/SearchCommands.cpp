@@ -32,7 +32,7 @@ void SearchCommands::mniFindNext_Click()
     TextBox &document = *form_.Text1;
     selectNextOccurrence(form_, last_.pattern,
                          qsizetype(document.selStart()) + document.selLength(), last_.comparison);
-    document.setFocus();
+    document.takeFocus();
 }
 
 void SearchCommands::mniTikan_Click()
