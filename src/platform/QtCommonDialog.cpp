@@ -52,9 +52,14 @@ QString QtCommonDialog::runFileDialog(FileDialogKind kind)
     const auto dialog = buildFileDialog(kind);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    const int chosen = int(dialog->nameFilters().indexOf(dialog->selectedNameFilter()));
-    if (chosen >= 0)
-        FilterIndex = chosen + 1;
+    // With the patterns hidden the dialog may name the filter by its caption.
+    const QString selected = dialog->selectedNameFilter();
+    const QStringList filters = dialog->nameFilters();
+    for (qsizetype i = 0; i < filters.size() && !selected.isEmpty(); ++i)
+        if (filters[i].startsWith(selected)) {
+            FilterIndex = int(i) + 1;
+            break;
+        }
     return dialog->selectedFiles().constFirst();
 }
 

@@ -207,14 +207,15 @@ void TestPlatform::qtFileDialogBuiltFromSettings()
     const auto open = dialog.buildFileDialog(QtCommonDialog::FileDialogKind::Open);
     QCOMPARE(open->windowTitle(), dialog.DialogTitle);
     QCOMPARE(open->nameFilters(), CommonDialog::qtNameFilters(dialog.Filter));
-    QCOMPARE(open->selectedNameFilter(), open->nameFilters().at(0));
+    // Shown by its caption alone (the patterns hidden).
+    QCOMPARE(open->selectedNameFilter(), QString("EXEファイル(*.exe)"));
     QCOMPARE(open->directory().absolutePath(), QDir(dir.path()).absolutePath());
     QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(open->fileMode(), QFileDialog::ExistingFile);
 
     dialog.FilterIndex = 2;
     QCOMPARE(dialog.buildFileDialog(QtCommonDialog::FileDialogKind::Open)->selectedNameFilter(),
-             open->nameFilters().at(1));
+             QString("すべてのファイル(*.*)"));
     dialog.FilterIndex = 1;
 
     // Each filter's caption once, without its patterns repeated after it.
