@@ -19,6 +19,7 @@
 #include "panels/LinkPanel.h"
 #include "panels/ListPanel.h"
 #include "panels/SpinScrollBar.h"
+#include "panels/StyleSheetPanel.h"
 #include "platform/FontList.h"
 #include "preview/PreviewCommands.h"
 #include "search/SearchCommands.h"
@@ -69,6 +70,8 @@ Form1::Form1(Services services, QWidget *parent)
     listPanel = new ListPanel(*Frame1[2], *Text1);
     form6 = new Form6Host(*this, module1_, *Text1);
     linkPanel = new LinkPanel(*Frame1[3], module1_, *Text1, *services_.commonDialog, *form6);
+    styleSheetPanel =
+        new StyleSheetPanel(*Frame1[9], module1_, *Text1, *services_.commonDialog, *palette);
 
     connect(Text1, &TextBox::contentChanged, this, &Form1::Text1_Change);
 
@@ -101,6 +104,7 @@ void Form1::Form_Load()
                              "\r\n\r\n</body>\r\n</html>");
     documents->mniNew_Click();
     module1_.bModified = false;
+    styleSheetPanel->showFontSize();
 
     Picture1->setVisible(true);
     for (QWidget *page : {Picture2, Picture9, Picture18, picNN})
@@ -110,17 +114,23 @@ void Form1::Form_Load()
     listPanel->selectFirstItems();
     fontPanel->Combo3->setCurrentIndex(0);
     colorImagePanel->Combo5->setCurrentIndex(0);
+    styleSheetPanel->selectFirstItems();
 
     fontPanel->Label8->setText(QString::number(fontPanel->VScroll1->value()));
     fontPanel->Label80->setText(QString::number(fontPanel->VScroll13->value()));
+    styleSheetPanel->clearColors();
+    styleSheetPanel->selectNew();
 
     preview->loadForm3();
     action(QStringLiteral("mniT"))->setChecked(true);
     action(QStringLiteral("mniTag"))->setChecked(true);
     module1_.ColorHistory.fill(255);
 
-    fillFontNames(*fontPanel->Combo13, services_.fonts->screenFonts());
+    const QStringList screenFonts = services_.fonts->screenFonts();
+    fillFontNames(*fontPanel->Combo13, screenFonts);
+    fillFontNames(*styleSheetPanel->Label76, screenFonts);
     selectItem19(*fontPanel->Combo13);
+    selectItem19(*styleSheetPanel->Label76);
 }
 
 std::array<QWidget *, 5> Form1::pages() const

@@ -27,6 +27,7 @@ class FontPanel;
 class Form6Host;
 class ListPanel;
 class LinkPanel;
+class StyleSheetPanel;
 
 // The main window: the document text box, the toolbar, the tag tabs and the
 // menu bar. It builds and wires; the commands live with their subsystems,
@@ -88,6 +89,7 @@ public:
     ListPanel *listPanel = nullptr;             // Frame1(2)
     LinkPanel *linkPanel = nullptr;             // Frame1(3)
     Form6Host *form6 = nullptr;                 // the link prompt
+    StyleSheetPanel *styleSheetPanel = nullptr; // Frame1(9)
 
     // Event handlers, public so that tests can raise them as the toolkit would.
     void Toolbar1_ButtonClick(int index);

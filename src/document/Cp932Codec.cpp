@@ -1,6 +1,7 @@
 #include "document/Cp932Codec.h"
 
 #include "document/ByteEscape.h"
+#include "document/CodeForms.h"
 #include "document/Cp932Tables.h"
 #include "document/TextIssues.h"
 
@@ -55,7 +56,8 @@ uchar *writeUtf8(uchar *out, char16_t c)
 
 } // namespace
 
-QByteArray Cp932Codec::decode(QByteArrayView bytes, qsizetype &invalidBytes)
+QByteArray Cp932Codec::decode(QByteArrayView bytes, qsizetype &invalidBytes,
+                              CodeFormsRecorder *forms)
 {
     const Cp932Tables &tables = Cp932Tables::instance();
     // A byte gives at most three bytes of UTF-8 (a half-width katakana, a
@@ -79,6 +81,8 @@ QByteArray Cp932Codec::decode(QByteArrayView bytes, qsizetype &invalidBytes)
         if (end - p >= 2) {
             const uchar trail = p[1];
             if (const char16_t c = tables.pair[lead << 8 | trail]) {
+                if (forms && tables.hasTwoCodes[c])
+                    forms->seen(c, quint32(lead) << 8 | trail);
                 out = writeUtf8(out, c);
                 p += 2;
                 continue;
@@ -102,7 +106,8 @@ QByteArray Cp932Codec::decode(QByteArrayView bytes, qsizetype &invalidBytes)
     return utf8;
 }
 
-std::optional<QByteArray> Cp932Codec::encode(QByteArrayView utf8, bool writeEscapes)
+std::optional<QByteArray> Cp932Codec::encode(QByteArrayView utf8, char16_t escapeBase,
+                                             const CodeForms &forms)
 {
     const Cp932Tables &tables = Cp932Tables::instance();
     // No character takes more bytes in CP932 than in UTF-8.
@@ -131,12 +136,14 @@ std::optional<QByteArray> Cp932Codec::encode(QByteArrayView utf8, bool writeEsca
         } else {
             return std::nullopt; // beyond the BMP, where CP932 has nothing, or ill-formed
         }
-        const uint16_t code = tables.encoded[c];
+        uint16_t code = tables.encoded[c];
+        if (tables.hasTwoCodes[c] && !forms.kept.isEmpty())
+            code = uint16_t(forms.kept.value(c, code));
         if (code != Cp932Tables::kUnmapped) {
             if (code > 0xFF)
                 *out++ = uchar(code >> 8);
             *out++ = uchar(code);
-        } else if (writeEscapes && ByteEscape::isEscape(c)) {
+        } else if (ByteEscape::isEscape(c, escapeBase)) {
             *out++ = uchar(ByteEscape::toByte(c));
         } else {
             return std::nullopt;
@@ -146,14 +153,20 @@ std::optional<QByteArray> Cp932Codec::encode(QByteArrayView utf8, bool writeEsca
     return bytes;
 }
 
-void Cp932Codec::findUnencodable(QStringView text, bool writeEscapes,
+void Cp932Codec::findUnencodable(QStringView text, char16_t escapeBase,
                                  UnencodableRecorder &unencodable)
 {
     const Cp932Tables &tables = Cp932Tables::instance();
     for (qsizetype i = 0; i < text.size();) {
         const char16_t c = text[i].unicode();
-        const bool encodable = tables.encoded[c] != Cp932Tables::kUnmapped ||
-                               (writeEscapes && ByteEscape::isEscape(c));
+        const bool encodable =
+            (tables.encoded[c] != Cp932Tables::kUnmapped && !QChar::isSurrogate(c)) ||
+            ByteEscape::isEscape(c, escapeBase);
         i += encodable ? 1 : unencodable.add(i);
     }
+}
+
+quint32 Cp932Codec::usualCode(char16_t c)
+{
+    return Cp932Tables::instance().encoded[c];
 }

@@ -85,6 +85,7 @@ std::unique_ptr<Cp932Tables> Cp932Tables::build()
     auto tables = std::make_unique<Cp932Tables>();
     tables->pair.fill(0);
     tables->encoded.fill(Cp932Tables::kUnmapped);
+    tables->hasTwoCodes.fill(false);
     for (int b = 0; b < 256; ++b) {
         tables->single[b] = singleByteCharacter(b);
         if (tables->single[b] != Cp932Tables::kLeadByte)
@@ -102,6 +103,7 @@ std::unique_ptr<Cp932Tables> Cp932Tables::build()
             if (c == 0)
                 continue;
             tables->pair[lead << 8 | trail] = c;
+            tables->hasTwoCodes[c] = tables->encoded[c] != Cp932Tables::kUnmapped;
             // Some characters have two codes (NEC and IBM duplicates); ICU
             // writes them back as Windows does.
             if (tables->encoded[c] == Cp932Tables::kUnmapped)

@@ -19,6 +19,8 @@ struct Cp932Tables {
     // byte, a larger one a lead byte (high) and trail byte (low); kUnmapped
     // for a character outside the code page.
     std::array<uint16_t, 0x10000> encoded;
+    // Characters with two or more codes (NEC and IBM duplicates).
+    std::array<bool, 0x10000> hasTwoCodes;
 
     // The tables every codec shares, built at first use.
     static const Cp932Tables &instance();

@@ -2,34 +2,82 @@
 
 #include "document/Cp932Codec.h"
 #include "document/EncodingDetection.h"
-#include "document/IcuCodec.h"
+#include "document/EucJpCodec.h"
+#include "document/Iso2022JpCodec.h"
 #include "document/UnicodeCodecs.h"
+#include "editor/Utf8Text.h"
 
 #include <QString>
 
 namespace
 {
 
-constexpr const char *kEucJpConverter = "EUC-JP";
-constexpr const char *kIso2022JpConverter = "ISO-2022-JP";
-
-QByteArray decodeText(QByteArrayView bytes, TextEncoding encoding, qsizetype &invalidBytes)
+DecodedDocument decodeIso2022JpAs(QByteArrayView bytes, bool keepEscapeSequences,
+                                  QByteArray &written)
 {
+    DecodedDocument document;
+    DocumentFormat &format = document.format;
+    format.encoding = TextEncoding::Iso2022Jp;
+    CodeFormsRecorder forms;
+    const Iso2022JpCodec::Decoded decoded =
+        Iso2022JpCodec::decode(bytes, ByteEscape::kBase, keepEscapeSequences, forms);
+    format.kanjiDesignation = decoded.kanjiDesignation;
+    format.oneByteDesignation = decoded.oneByteDesignation;
+    format.escapeSequencesKept = keepEscapeSequences;
+    format.keepsInvalidBytes = decoded.invalidBytes > 0 || keepEscapeSequences;
+    format.forms = forms.result(Iso2022JpCodec::usualCode);
+    document.mixedForms = forms.mixed();
+    document.text = decoded.text.toUtf8();
+    UnencodableRecorder unencodable(decoded.text);
+    written = Iso2022JpCodec::encode(decoded.text, format, unencodable);
+    return document;
+}
+
+// ISO-2022-JP is read without its escape sequences when writing the text
+// gives the file back (or gives what keeping them would give, for a file
+// that mixes the codes of a character); otherwise they stay in the text
+// (see DocumentFormat::escapeSequencesKept).
+DecodedDocument decodeIso2022Jp(QByteArrayView bytes)
+{
+    QByteArray withoutEscapes, withEscapes;
+    DecodedDocument document = decodeIso2022JpAs(bytes, false, withoutEscapes);
+    if (withoutEscapes == bytes)
+        return document;
+    DecodedDocument kept = decodeIso2022JpAs(bytes, true, withEscapes);
+    return withEscapes == withoutEscapes ? document : kept;
+}
+
+DecodedDocument decodeText(QByteArrayView bytes, TextEncoding encoding)
+{
+    DecodedDocument document;
+    DocumentFormat &format = document.format;
+    format.encoding = encoding;
+    qsizetype invalidBytes = 0;
+    CodeFormsRecorder forms;
     switch (encoding) {
     case TextEncoding::Cp932:
-        return Cp932Codec::decode(bytes, invalidBytes);
+        document.text = Cp932Codec::decode(bytes, invalidBytes, &forms);
+        format.forms = forms.result(Cp932Codec::usualCode);
+        break;
     case TextEncoding::Utf8:
-        return Utf8Codec::decode(bytes, invalidBytes);
+        document.text = Utf8Codec::decode(bytes, invalidBytes, format.escapeBase);
+        break;
     case TextEncoding::Utf16LE:
-        return Utf16Codec::decode(bytes, false, invalidBytes).toUtf8();
     case TextEncoding::Utf16BE:
-        return Utf16Codec::decode(bytes, true, invalidBytes).toUtf8();
+        document.text = Utf16Codec::decode(bytes, encoding == TextEncoding::Utf16BE, invalidBytes,
+                                           format.escapeBase)
+                            .toUtf8();
+        break;
     case TextEncoding::EucJp:
-        return IcuCodec::decode(kEucJpConverter, bytes, invalidBytes).toUtf8();
+        document.text = EucJpCodec::decode(bytes, ByteEscape::kBase, invalidBytes, forms).toUtf8();
+        format.forms = forms.result(EucJpCodec::usualCode);
+        break;
     case TextEncoding::Iso2022Jp:
-        return IcuCodec::decode(kIso2022JpConverter, bytes, invalidBytes).toUtf8();
+        return decodeIso2022Jp(bytes);
     }
-    Q_UNREACHABLE();
+    format.keepsInvalidBytes = invalidBytes > 0;
+    document.mixedForms = forms.mixed();
+    return document;
 }
 
 // The road through UTF-16, for the encodings and cases that the direct
@@ -37,7 +85,7 @@ QByteArray decodeText(QByteArrayView bytes, TextEncoding encoding, qsizetype &in
 QByteArray encodeText(QStringView text, const DocumentFormat &format,
                       UnencodableRecorder &unencodable)
 {
-    const bool escapes = format.keepsInvalidBytes;
+    const char16_t escapes = format.writtenEscapeBase();
     switch (format.encoding) {
     case TextEncoding::Cp932:
         Cp932Codec::findUnencodable(text, escapes, unencodable);
@@ -49,9 +97,9 @@ QByteArray encodeText(QStringView text, const DocumentFormat &format,
     case TextEncoding::Utf16BE:
         return Utf16Codec::encode(text, true, escapes, unencodable);
     case TextEncoding::EucJp:
-        return IcuCodec::encode(kEucJpConverter, text, escapes, unencodable);
+        return EucJpCodec::encode(text, format, unencodable);
     case TextEncoding::Iso2022Jp:
-        return IcuCodec::encode(kIso2022JpConverter, text, escapes, unencodable);
+        return Iso2022JpCodec::encode(text, format, unencodable);
     }
     Q_UNREACHABLE();
 }
@@ -87,15 +135,19 @@ EncodedDocument withBom(const DocumentFormat &format, QByteArrayView body,
 
 DecodedDocument decodeDocument(QByteArrayView bytes)
 {
-    DecodedDocument document;
-    document.format = detectFormat(bytes);
-    qsizetype invalidBytes = 0;
-    document.text = decodeText(bytes.sliced(bomOf(document.format).size()),
-                               document.format.encoding, invalidBytes);
-    if (invalidBytes > 0) {
-        document.format.keepsInvalidBytes = true;
-        document.invalidBytes = findInvalidBytes(document.text);
-    }
+    const DocumentFormat detected = detectFormat(bytes);
+    DecodedDocument document = decodeText(bytes.sliced(bomOf(detected).size()), detected.encoding);
+    document.format.hasBom = detected.hasBom;
+    if (document.format.keepsInvalidBytes)
+        document.invalidBytes = findInvalidBytes(document.text, document.format.escapeBase);
+    return document;
+}
+
+DecodedDocument decodeAs(QByteArrayView bytes, TextEncoding encoding)
+{
+    DecodedDocument document = decodeText(bytes, encoding);
+    if (document.format.keepsInvalidBytes)
+        document.invalidBytes = findInvalidBytes(document.text, document.format.escapeBase);
     return document;
 }
 
@@ -103,14 +155,40 @@ EncodedDocument encodeDocument(QByteArrayView text, const DocumentFormat &format
 {
     // The usual cases go straight from UTF-8.
     if (format.encoding == TextEncoding::Cp932) {
-        if (std::optional<QByteArray> bytes = Cp932Codec::encode(text, format.keepsInvalidBytes))
+        if (std::optional<QByteArray> bytes =
+                Cp932Codec::encode(text, format.writtenEscapeBase(), format.forms))
             return {std::move(*bytes), {}};
     } else if (format.encoding == TextEncoding::Utf8 && !format.keepsInvalidBytes &&
                Utf8Codec::classify(text) != Utf8Codec::Content::Invalid) {
         return withBom(format, text);
     }
-    const QString utf16 = QString::fromUtf8(text);
+    const QString utf16 = textFromUtf8(text);
     UnencodableRecorder unencodable(utf16);
     const QByteArray body = encodeText(utf16, format, unencodable);
     return withBom(format, body, unencodable.result());
+}
+
+QByteArray encodeForBrowser(QByteArrayView text, const DocumentFormat &format)
+{
+    EncodedDocument encoded = encodeDocument(text, format);
+    if (encoded.unencodable.isEmpty())
+        return encoded.bytes;
+    QString utf16 = textFromUtf8(text);
+    UnencodableRecorder unencodable(utf16);
+    encodeText(utf16, format, unencodable);
+    const QList<qsizetype> &positions = unencodable.positions();
+    for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
+        const qsizetype at = *it;
+        const bool pair = QChar::isHighSurrogate(utf16[at].unicode()) && at + 1 < utf16.size() &&
+                          utf16[at + 1].isLowSurrogate();
+        // A lone surrogate is no character: the page shows the replacement
+        // character a browser shows for it.
+        const char32_t codePoint =
+            pair ? QChar::surrogateToUcs4(utf16[at], utf16[at + 1])
+                 : (QChar::isSurrogate(utf16[at].unicode()) ? 0xFFFD : utf16[at].unicode());
+        utf16.replace(at, pair ? 2 : 1,
+                      QStringLiteral("&#x") + QString::number(uint(codePoint), 16).toUpper() +
+                          QLatin1Char(';'));
+    }
+    return encodeDocument(utf16.toUtf8(), format).bytes;
 }

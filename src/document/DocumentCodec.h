@@ -6,14 +6,17 @@
 #include "document/TextIssues.h"
 
 // Turning a document file's bytes into the editor's text and back. The text
-// is UTF-8, as the editor keeps it. Line ends are never touched, so the text
-// of an unedited file encodes to the same bytes (but for the CP932
-// characters that have two codes, which are written as Windows writes them).
+// is UTF-8, as the editor keeps it. Line ends are never touched, and an
+// unedited text encodes to the very bytes it was read from, in every
+// encoding; the one exception is a file that writes the same character with
+// two codes (see CodeForms.h), which decodeDocument reports.
 
 struct DecodedDocument {
     QByteArray text; // UTF-8
     DocumentFormat format;
     InvalidBytes invalidBytes; // kept in the text as byte escapes
+    // Characters the file wrote with two codes: saving writes each with one.
+    QList<char16_t> mixedForms;
 };
 
 struct EncodedDocument {
@@ -25,5 +28,13 @@ struct EncodedDocument {
 // byte-order mark.
 DecodedDocument decodeDocument(QByteArrayView bytes);
 
+// Decodes bytes as the given encoding (no byte-order mark), as a file of
+// that encoding is read.
+DecodedDocument decodeAs(QByteArrayView bytes, TextEncoding encoding);
+
 // The byte-order mark if the format has one, then the text.
 EncodedDocument encodeDocument(QByteArrayView text, const DocumentFormat &format);
+
+// The same, with every character the encoding cannot hold written as an
+// HTML numeric character reference, for a page to show it.
+QByteArray encodeForBrowser(QByteArrayView text, const DocumentFormat &format);

@@ -3,16 +3,20 @@
 #include "app/Form1.h"
 #include "app/RecentFiles.h"
 #include "document/ByteEscapeDisplay.h"
+#include "document/ByteEscapeText.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentMessages.h"
 #include "document/DocumentPrinter.h"
 #include "editor/TextBox.h"
+#include "editor/Utf8Text.h"
+#include "panels/StyleSheetPanel.h"
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/PrinterService.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 using namespace DocumentMessages;
 
@@ -33,6 +37,10 @@ DocumentCommands::DocumentCommands(Form1 &form) : QObject(&form), form_(form)
     form.connectItem("mniPrint", this, &DocumentCommands::mniPrint_Click);
     form.connectItem("mniExit", this, &DocumentCommands::mniExit_Click);
     form.connectItem("mniHakusi", this, &DocumentCommands::mniHakusi_Click);
+    connect(form.Text1, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
+                watchInsertion(position, type, length);
+            });
 }
 
 CommonDialog &DocumentCommands::dialog()
@@ -88,7 +96,11 @@ void DocumentCommands::mniNew_Click()
     form_.Text1->setWholeText(form_.strHead);
     form_.module1().bModified = false;
     format_ = DocumentFormat{};
-    showByteEscapes(*form_.Text1, false);
+    showByteEscapes(*form_.Text1, 0);
+    // At start-up New may run before the style sheet panel is built; the
+    // panel then starts without colours anyway.
+    if (form_.styleSheetPanel)
+        form_.styleSheetPanel->clearColors();
 }
 
 void DocumentCommands::mniOpen_Click()
@@ -108,13 +120,15 @@ void DocumentCommands::openFile(const QString &path)
     Module1 &module = form_.module1();
     module.sFileName = path;
     form_.setWindowTitle(titledCaption(path));
+    placingText_ = true;
     form_.Text1->setWholeUtf8(document->text);
+    placingText_ = false;
     document->text.clear();
     form_.Text1->setFocus();
     module.bModified = false;
     format_ = document->format;
-    showByteEscapes(*form_.Text1, format_.keepsInvalidBytes);
-    tellInvalidBytes(path, *document);
+    showByteEscapes(*form_.Text1, format_.writtenEscapeBase());
+    tellWhatSavingKeeps(path, *document);
     Q_EMIT fileUsed(path);
 }
 
@@ -135,7 +149,7 @@ void DocumentCommands::restoreUnsaved(QByteArrayView utf8, const QString &path,
     form_.Text1->setWholeUtf8(utf8);
     module.bModified = true;
     format_ = format;
-    showByteEscapes(*form_.Text1, format_.keepsInvalidBytes);
+    showByteEscapes(*form_.Text1, format_.writtenEscapeBase());
 }
 
 void DocumentCommands::mniSave_Click()
@@ -155,16 +169,54 @@ void DocumentCommands::mniFail_Click()
                                    "HTMLファイル(*.html)|*.htm;*.html|")))
         return;
     const QString path = dialog().FileName;
-    const std::optional<DecodedDocument> document = readDocument(path);
-    if (!document)
+    std::optional<DecodedDocument> document = readDocument(path);
+    if (!document || !joinEscapes(*document))
         return;
-    form_.Text1->replaceSelection(QString::fromUtf8(document->text));
+    placingText_ = true;
+    form_.Text1->replaceSelection(textFromUtf8(document->text));
+    placingText_ = false;
     form_.Text1->setFocus();
-    if (document->format.keepsInvalidBytes) {
-        format_.keepsInvalidBytes = true;
-        showByteEscapes(*form_.Text1, true);
+    if (document->format.encoding == format_.encoding) {
+        for (auto it = document->format.forms.kept.cbegin();
+             it != document->format.forms.kept.cend(); ++it)
+            format_.forms.kept.insert(it.key(), it.value());
     }
-    tellInvalidBytes(path, *document);
+    showByteEscapes(*form_.Text1, format_.writtenEscapeBase());
+    tellWhatSavingKeeps(path, *document);
+}
+
+bool DocumentCommands::joinEscapes(DecodedDocument &pasted)
+{
+    const bool pastedKeeps = pasted.format.keepsInvalidBytes;
+    const char16_t pastedBase = pasted.format.writtenEscapeBase();
+    const char16_t ownBase = format_.writtenEscapeBase();
+    const unsigned pastedUses = ByteEscapeText::usedBlocks(pasted.text, pastedBase);
+    if (!pastedKeeps && !(ownBase && (pastedUses & 1u << ByteEscape::blockOf(ownBase))))
+        return true;
+    char16_t base = ownBase;
+    if (!base || (pastedUses & 1u << ByteEscape::blockOf(base))) {
+        const QByteArrayView own = form_.Text1->wholeUtf8();
+        base = ByteEscapeText::freeBase(pastedUses | ByteEscapeText::usedBlocks(own, ownBase));
+        if (!base) {
+            messages().show(pasteNeedsEscapeBlock(), MsgIcon::Critical);
+            return false;
+        }
+        if (ownBase) {
+            // Escapes keep their length, so the selection stays in place.
+            const int start = form_.Text1->selStart(), length = form_.Text1->selLength();
+            placingText_ = true;
+            form_.Text1->convertWholeText([ownBase, base](QByteArrayView piece) {
+                return ByteEscapeText::rebased(piece, ownBase, base);
+            });
+            placingText_ = false;
+            form_.Text1->setSelection(start, length);
+        }
+    }
+    if (pastedKeeps && pastedBase != base)
+        pasted.text = ByteEscapeText::rebased(pasted.text, pastedBase, base);
+    format_.keepsInvalidBytes = true;
+    format_.escapeBase = base;
+    return true;
 }
 
 void DocumentCommands::mniPrint_Click()
@@ -188,6 +240,49 @@ void DocumentCommands::mniHakusi_Click()
         return;
     form_.Text1->replaceWholeText(QString());
     form_.Text1->setFocus();
+}
+
+void DocumentCommands::watchInsertion(int position, int type, int length)
+{
+    // Scintilla tells before the text goes in: it is looked at once it is.
+    if (!placingText_ && format_.keepsInvalidBytes && length > 0 &&
+        (type & QsciScintillaBase::SC_MOD_BEFOREINSERT) &&
+        (type & QsciScintillaBase::SC_PERFORMED_USER))
+        QTimer::singleShot(0, this,
+                           [this, position, length] { moveEscapesAround(position, length); });
+}
+
+void DocumentCommands::moveEscapesAround(long position, long length)
+{
+    TextBox &box = *form_.Text1;
+    const char16_t from = format_.writtenEscapeBase();
+    const QByteArrayView whole = box.wholeUtf8();
+    if (!from || position + length > whole.size())
+        return;
+    const QByteArrayView inserted = whole.sliced(position, length);
+    if (!(ByteEscapeText::usedBlocks(inserted, 0) & 1u << ByteEscape::blockOf(from)))
+        return;
+    const unsigned used = ByteEscapeText::usedBlocks(whole.first(position), from) |
+                          ByteEscapeText::usedBlocks(inserted, 0) |
+                          ByteEscapeText::usedBlocks(whole.sliced(position + length), from);
+    const char16_t to = ByteEscapeText::freeBase(used);
+    if (!to)
+        return;
+    QList<qsizetype> escapes = ByteEscapeText::positions(whole, from);
+    escapes.removeIf([&](qsizetype at) { return at >= position && at < position + length; });
+    // Each escape keeps its length, so positions and the undo history stay
+    // true; the move itself is not an edit to undo.
+    placingText_ = true;
+    box.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
+    for (const qsizetype at : escapes) {
+        const QByteArray bytes = ByteEscapeText::rebased(box.wholeUtf8().sliced(at, 3), from, to);
+        box.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, long(at), long(at + 3));
+        box.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, 3L, bytes.constData());
+    }
+    box.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1L);
+    placingText_ = false;
+    format_.escapeBase = to;
+    showByteEscapes(box, to);
 }
 
 // ---- saving ----------------------------------------------------------------------
@@ -220,20 +315,28 @@ bool DocumentCommands::saveAs()
 bool DocumentCommands::writeDocument(const QString &path)
 {
     DocumentFormat format = format_;
-    EncodedDocument encoded = encodeDocument(form_.Text1->wholeUtf8(), format);
-    if (!encoded.unencodable.isEmpty()) {
-        if (messages().show(unencodableChars(format.encoding, encoded.unencodable),
-                            MsgIcon::Exclamation, MsgButtons::OKCancel) != MsgAnswer::OK)
-            return false;
-        // With a byte-order mark, so that the file reads back as UTF-8 even
-        // when its meta tag still names the old encoding.
-        format.encoding = TextEncoding::Utf8;
-        format.hasBom = true;
+    EncodedDocument encoded;
+    try {
         encoded = encodeDocument(form_.Text1->wholeUtf8(), format);
+        if (!encoded.unencodable.isEmpty()) {
+            if (messages().show(unencodableChars(format.encoding, encoded.unencodable),
+                                MsgIcon::Exclamation, MsgButtons::OKCancel) != MsgAnswer::OK)
+                return false;
+            // With a byte-order mark, so that the file reads back as UTF-8
+            // even when its meta tag still names the old encoding.
+            format.encoding = TextEncoding::Utf8;
+            format.hasBom = true;
+            encoded = encodeDocument(form_.Text1->wholeUtf8(), format);
+        }
+    } catch (const std::bad_alloc &) {
+        messages().show(saveOutOfMemory(), MsgIcon::Critical);
+        return false;
     }
     QString reason;
-    if (!writeFileAtomically(path, encoded.bytes, reason)) {
-        messages().show(writeFailed(path, reason), MsgIcon::Critical);
+    bool fileChanged = false;
+    if (!writeDocumentFile(path, encoded.bytes, reason, fileChanged)) {
+        messages().show(fileChanged ? writeFailedInPlace(path, reason) : writeFailed(path, reason),
+                        MsgIcon::Critical);
         return false;
     }
     format_ = format;
@@ -277,12 +380,23 @@ std::optional<DecodedDocument> DocumentCommands::readDocument(const QString &pat
         messages().show(readFailed(path, reason), MsgIcon::Critical);
         return std::nullopt;
     }
-    return decodeDocument(*bytes);
+    try {
+        return decodeDocument(*bytes);
+    } catch (const std::bad_alloc &) {
+        messages().show(readOutOfMemory(path), MsgIcon::Critical);
+        return std::nullopt;
+    }
 }
 
-void DocumentCommands::tellInvalidBytes(const QString &path, const DecodedDocument &document)
+void DocumentCommands::tellWhatSavingKeeps(const QString &path, const DecodedDocument &document)
 {
-    if (!document.invalidBytes.isEmpty())
-        messages().show(invalidBytesKept(path, document.format.encoding, document.invalidBytes),
-                        MsgIcon::Information);
+    QStringList notes;
+    if (document.format.escapeSequencesKept)
+        notes << escapeSequencesKept(path, document.invalidBytes);
+    else if (!document.invalidBytes.isEmpty())
+        notes << invalidBytesKept(path, document.format.encoding, document.invalidBytes);
+    if (!document.mixedForms.isEmpty())
+        notes << mixedFormsNormalised(path, document.format.encoding, document.mixedForms);
+    if (!notes.isEmpty())
+        messages().show(notes.join(QStringLiteral("\n\n")), MsgIcon::Information);
 }

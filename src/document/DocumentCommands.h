@@ -59,7 +59,17 @@ private:
     bool writeDocument(const QString &path);
 
     std::optional<DecodedDocument> readDocument(const QString &path);
-    void tellInvalidBytes(const QString &path, const DecodedDocument &document);
+    // One message with what saving will write differently from the file, or
+    // keep as bytes, if anything.
+    void tellWhatSavingKeeps(const QString &path, const DecodedDocument &document);
+    // Moves the byte escapes of the document and of a text to be pasted
+    // into one block that neither uses for characters; false when there is
+    // none.
+    bool joinEscapes(DecodedDocument &pasted);
+    // A character of the escapes' block typed or pasted into the document
+    // is a character: once it is in, the escapes move to a free block.
+    void watchInsertion(int position, int type, int length);
+    void moveEscapesAround(long position, long length);
     enum class FileDialog { Open, Save };
     // Shows the shared dialog with cancel-as-error; true when a file was
     // chosen (in dialog().FileName).
@@ -71,4 +81,6 @@ private:
 
     Form1 &form_;
     DocumentFormat format_;
+    // Text the commands put in themselves holds escapes of the document.
+    bool placingText_ = false;
 };

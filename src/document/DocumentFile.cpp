@@ -4,6 +4,15 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <climits>
+#include <csignal>
+#include <fcntl.h>
+#include <mutex>
+#include <new>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysinfo.h>
+#include <unistd.h>
 
 namespace
 {
@@ -31,39 +40,146 @@ QString describeError(int error, const QString &qtText)
         return QStringLiteral("名前が長すぎます。");
     case EIO:
         return QStringLiteral("入出力エラーが起きました。");
+    case ENOMEM:
+        return QStringLiteral("メモリーが足りません。");
     default:
-        return qtText;
+        return qtText.isEmpty() ? QString::fromLocal8Bit(strerror(error)) : qtText;
     }
 }
 
-} // namespace
-
-std::optional<QByteArray> readWholeFile(const QString &path, QString &reason)
+QString describeNonRegular(mode_t mode)
 {
-    if (QFileInfo(path).isDir()) {
-        reason = describeError(EISDIR, {});
-        return std::nullopt;
+    if (S_ISDIR(mode))
+        return describeError(EISDIR, {});
+    if (S_ISFIFO(mode))
+        return QStringLiteral("名前付きパイプです。通常のファイルではないので開けません。");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("ソケットです。通常のファイルではないので開けません。");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("デバイスです。通常のファイルではないので開けません。");
+    return QStringLiteral("通常のファイルではないので開けません。");
+}
+
+QString tooLarge(qint64 size)
+{
+    return QStringLiteral("ファイルが大きすぎます（%1 MB）。使えるメモリーに収まりません。")
+        .arg((size + (1 << 20) - 1) >> 20);
+}
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
     }
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = describeError(errno, file.errorString());
-        return std::nullopt;
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int get() const { return fd_; }
+    // close(2) may be where a delayed write error shows.
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
     }
-    errno = 0;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        reason = describeError(errno, file.errorString());
-        return std::nullopt;
+
+private:
+    int fd_;
+};
+
+// A write beyond the file-size limit raises SIGXFSZ, which ends the
+// program; ignored, the write fails with EFBIG and the save reports it.
+void ignoreFileSizeSignal()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+}
+
+std::optional<QByteArray> readAll(int fd, qint64 expected, QString &reason)
+{
+    QByteArray bytes(expected, Qt::Uninitialized);
+    qint64 done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            // The file grew since it was measured.
+            if (!fitsInMemory(done + 65536)) {
+                reason = tooLarge(done);
+                return std::nullopt;
+            }
+            bytes.resize(done + 65536);
+        }
+        const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            reason = describeError(errno, {});
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        done += got;
     }
+    bytes.truncate(done);
     return bytes;
 }
 
-bool writeFileAtomically(const QString &path, QByteArrayView bytes, QString &reason)
+bool writeAll(int fd, QByteArrayView bytes)
 {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::pwrite(fd, bytes.data() + done, size_t(bytes.size() - done), done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        done += put;
+    }
+    return true;
+}
+
+// Rewrites the file itself, keeping its inode (and so every name it has).
+bool writeInPlace(const QString &path, QByteArrayView bytes, QString &reason, bool &fileChanged)
+{
+    FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC));
+    struct stat status;
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
+        reason = describeError(errno, {});
+        return false;
+    }
+    if (bytes.size() > status.st_size) {
+        // Take the room before anything changes; where the file system
+        // cannot, a size limit still stops here.
+        int error = ::fallocate(fd.get(), 0, 0, bytes.size()) == 0 ? 0 : errno;
+        if (error == EOPNOTSUPP || error == ENOSYS)
+            error = ::ftruncate(fd.get(), bytes.size()) == 0 ? 0 : errno;
+        if (error != 0) {
+            reason = describeError(error, {});
+            return false;
+        }
+    }
+    fileChanged = true;
+    if (!writeAll(fd.get(), bytes) || ::ftruncate(fd.get(), bytes.size()) != 0 ||
+        ::fsync(fd.get()) != 0 || !fd.close()) {
+        reason = describeError(errno, {});
+        return false;
+    }
+    return true;
+}
+
+// createError is the system's error when the temporary file could not be
+// made, else 0.
+bool writeThroughTemporary(const QString &path, QByteArrayView bytes, QString &reason,
+                           int &createError)
+{
+    ignoreFileSizeSignal();
     QSaveFile file(path);
     errno = 0;
+    createError = 0;
     if (!file.open(QIODevice::WriteOnly)) {
+        createError = errno;
         reason = describeError(errno, file.errorString());
         return false;
     }
@@ -79,4 +195,103 @@ bool writeFileAtomically(const QString &path, QByteArrayView bytes, QString &rea
         return false;
     }
     return true;
+}
+
+// What the system can still give: memory, with the caches it can drop, and
+// swap.
+qint64 availableMemory()
+{
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    qint64 kilobytes = 0;
+    int found = 0;
+    if (meminfo.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : meminfo.readAll().split('\n')) {
+            if (line.startsWith("MemAvailable:") || line.startsWith("SwapFree:")) {
+                kilobytes +=
+                    line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLongLong();
+                ++found;
+            }
+        }
+    }
+    if (found == 2)
+        return kilobytes * 1024;
+    struct sysinfo info;
+    if (::sysinfo(&info) == 0)
+        return qint64(info.freeram + info.bufferram + info.freeswap) * info.mem_unit;
+    return LLONG_MAX;
+}
+
+} // namespace
+
+bool fitsInMemory(qint64 size)
+{
+    // The file, its text (up to three bytes for one) and the editor's copy
+    // of the text with room to grow; the editor counts positions in int.
+    constexpr qint64 kBytesPerFileByte = 8;
+    if (size > INT_MAX / 3)
+        return false;
+    qint64 available = availableMemory();
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        struct rlimit limit;
+        if (::getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+            available = qMin(available, qint64(limit.rlim_cur));
+    }
+    return size <= available / kBytesPerFileByte;
+}
+
+std::optional<QByteArray> readWholeFile(const QString &path, QString &reason)
+{
+    // Without O_NONBLOCK, opening a named pipe waits for a writer.
+    const QByteArray name = QFile::encodeName(path);
+    FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status;
+    if (fd.get() < 0) {
+        // A socket cannot even be opened.
+        const int error = errno;
+        const bool odd = ::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode);
+        reason = odd ? describeNonRegular(status.st_mode) : describeError(error, {});
+        return std::nullopt;
+    }
+    if (::fstat(fd.get(), &status) != 0) {
+        reason = describeError(errno, {});
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        reason = describeNonRegular(status.st_mode);
+        return std::nullopt;
+    }
+    if (!fitsInMemory(status.st_size)) {
+        reason = tooLarge(status.st_size);
+        return std::nullopt;
+    }
+    try {
+        return readAll(fd.get(), status.st_size, reason);
+    } catch (const std::bad_alloc &) {
+        reason = describeError(ENOMEM, {});
+        return std::nullopt;
+    }
+}
+
+bool writeFileAtomically(const QString &path, QByteArrayView bytes, QString &reason)
+{
+    int createError = 0;
+    return writeThroughTemporary(path, bytes, reason, createError);
+}
+
+bool writeDocumentFile(const QString &path, QByteArrayView bytes, QString &reason,
+                       bool &fileChanged)
+{
+    ignoreFileSizeSignal();
+    fileChanged = false;
+    struct stat status;
+    const bool isFile =
+        ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    if (isFile && status.st_nlink > 1)
+        return writeInPlace(path, bytes, reason, fileChanged);
+    int createError = 0;
+    if (writeThroughTemporary(path, bytes, reason, createError))
+        return true;
+    // A folder that takes no new file may still let its file be rewritten.
+    const bool folderRefused = createError == EACCES || createError == EPERM;
+    return isFile && folderRefused && writeInPlace(path, bytes, reason, fileChanged);
 }

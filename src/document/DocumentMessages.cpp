@@ -48,6 +48,33 @@ QString DocumentMessages::writeFailed(const QString &path, const QString &reason
         .arg(path, reason);
 }
 
+QString DocumentMessages::writeFailedInPlace(const QString &path, const QString &reason)
+{
+    return QStringLiteral(
+               "ファイル「%1」に保存できませんでした。\n%2\n\n"
+               "このファイルは名前が複数あるか、フォルダーに新しいファイルを作れないため、"
+               "その場で書き換えていました。ファイルの内容は途中まで書き換わっている"
+               "おそれがあります。文書は保存されていません。別の名前で保存してください。")
+        .arg(path, reason);
+}
+
+QString DocumentMessages::readOutOfMemory(const QString &path)
+{
+    return readFailed(path, QStringLiteral("メモリーが足りません。"));
+}
+
+QString DocumentMessages::saveOutOfMemory()
+{
+    return QStringLiteral("メモリーが足りないため保存できませんでした。"
+                          "ファイルは書き換えていません。文書は保存されていません。");
+}
+
+QString DocumentMessages::pasteNeedsEscapeBlock()
+{
+    return QStringLiteral("この文書と貼り付けるファイルは、読めないバイトを残すための私用領域の"
+                          "文字をすべて使っているため、貼り付けられません。");
+}
+
 QString DocumentMessages::printFailed()
 {
     return QStringLiteral("印刷できませんでした。プリンターの設定を確かめてください。");
@@ -63,6 +90,34 @@ QString DocumentMessages::invalidBytesKept(const QString &path, TextEncoding enc
                "ファイル「%1」には %2 として読めないバイトが %3 個あります（%4 行目）。\n"
                "これらのバイトは変えずに残し、保存するとそのまま書き戻します。")
         .arg(path, encodingDisplayName(encoding), QString::number(invalid.count), lines);
+}
+
+QString DocumentMessages::escapeSequencesKept(const QString &path, const InvalidBytes &kept)
+{
+    QString lines = joinedLines(kept.firstLines);
+    if (kept.count > kept.firstLines.size())
+        lines += QStringLiteral(" ほか");
+    return QStringLiteral(
+               "ファイル「%1」の ISO-2022-JP は、文字の切り替え（エスケープシーケンス）を"
+               "文字だけからは同じ形に書き戻せない使い方をしています（%2 行目）。\n"
+               "切り替えのバイトと読めないバイト、合わせて %3 バイトを文書の中に"
+               "そのまま残し（x1B のような箱で表示します）、保存すると変えずに書き戻します。")
+        .arg(path, lines, QString::number(kept.count));
+}
+
+QString DocumentMessages::mixedFormsNormalised(const QString &path, TextEncoding encoding,
+                                               const QList<char16_t> &chars)
+{
+    QStringList list;
+    for (qsizetype i = 0; i < chars.size() && i < kReportedIssues; ++i)
+        list << QStringLiteral("  %1").arg(describeChar(chars[i]));
+    if (chars.size() > kReportedIssues)
+        list << QStringLiteral("  ほか %1 文字").arg(chars.size() - kReportedIssues);
+    return QStringLiteral("ファイル「%1」では、次の文字が %2 の二つの異なるコード"
+                          "（NEC と IBM の重複コードなど）で書かれています。\n%3\n"
+                          "保存すると、これらの文字はそれぞれ一つのコード（Windows が書くコード）に"
+                          "そろえて書き込みます。そのほかのバイトは変わりません。")
+        .arg(path, encodingDisplayName(encoding), list.join(u'\n'));
 }
 
 QString DocumentMessages::unencodableChars(TextEncoding encoding, const UnencodableChars &chars)

@@ -217,17 +217,131 @@ std::optional<TextEncoding> declaredEncoding(QByteArrayView head)
     return HeadScanner(head).declaredEncoding();
 }
 
+namespace
+{
+
+struct Utf8Counts {
+    qsizetype characters = 0; // well-formed, above ASCII
+    qsizetype invalid = 0;
+};
+
+Utf8Counts countUtf8(QByteArrayView sample, bool cut)
+{
+    Utf8Counts counts;
+    const uchar *p = reinterpret_cast<const uchar *>(sample.data());
+    const uchar *const end = p + sample.size();
+    while (p < end) {
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        const int length = Utf8Codec::sequenceLength(p, end);
+        if (length > 0) {
+            ++counts.characters;
+            p += length;
+        } else if (cut && end - p < 4) {
+            break; // a character the sample's end cuts in two
+        } else {
+            ++counts.invalid;
+            ++p;
+        }
+    }
+    return counts;
+}
+
+struct JapaneseCounts {
+    qsizetype kana = 0;
+    qsizetype invalid = 0;
+};
+
+bool inRange(uchar b, uchar from, uchar to)
+{
+    return b >= from && b <= to;
+}
+
+// EUC-JP's shape only: two bytes of 0xA1-0xFE, 0x8E before half-width
+// katakana, 0x8F before three bytes.
+JapaneseCounts countEucJp(QByteArrayView sample)
+{
+    JapaneseCounts counts;
+    for (qsizetype i = 0; i < sample.size();) {
+        const uchar b = uchar(sample[i]);
+        const uchar next = i + 1 < sample.size() ? uchar(sample[i + 1]) : 0;
+        if (b < 0x80) {
+            ++i;
+        } else if (b == 0x8E && inRange(next, 0xA1, 0xDF)) {
+            i += 2;
+        } else if (b == 0x8F && inRange(next, 0xA1, 0xFE)) {
+            i += 3;
+        } else if (inRange(b, 0xA1, 0xFE) && inRange(next, 0xA1, 0xFE)) {
+            counts.kana += b == 0xA4 || b == 0xA5;
+            i += 2;
+        } else {
+            ++counts.invalid;
+            ++i;
+        }
+    }
+    return counts;
+}
+
+JapaneseCounts countCp932(QByteArrayView sample)
+{
+    JapaneseCounts counts;
+    for (qsizetype i = 0; i < sample.size();) {
+        const uchar b = uchar(sample[i]);
+        const uchar next = i + 1 < sample.size() ? uchar(sample[i + 1]) : 0;
+        if (b < 0x80 || inRange(b, 0xA0, 0xDF) || b >= 0xFD) {
+            ++i;
+        } else if (inRange(next, 0x40, 0xFC) && next != 0x7F) {
+            counts.kana += b == 0x82 || b == 0x83;
+            i += 2;
+        } else {
+            ++counts.invalid;
+            ++i;
+        }
+    }
+    return counts;
+}
+
+TextEncoding guessFromBytes(QByteArrayView bytes)
+{
+    qsizetype from = 0;
+    while (from < bytes.size() && uchar(bytes[from]) < 0x80 && bytes[from] != '\x1B')
+        ++from;
+    if (from == bytes.size())
+        return TextEncoding::Cp932;
+    const bool cut = bytes.size() - from > kDetectionSample;
+    const QByteArrayView sample = bytes.sliced(from, qMin(bytes.size() - from, kDetectionSample));
+    const Utf8Counts utf8 = countUtf8(sample, cut);
+    if (utf8.characters == 0 && utf8.invalid == 0)
+        return sample.contains("\x1B$B") || sample.contains("\x1B$@") ? TextEncoding::Iso2022Jp
+                                                                      : TextEncoding::Cp932;
+    if (utf8.characters > 0 && utf8.characters >= 4 * utf8.invalid)
+        return TextEncoding::Utf8;
+    const JapaneseCounts euc = countEucJp(sample);
+    const JapaneseCounts cp932 = countCp932(sample);
+    if (euc.kana > cp932.kana && 8 * euc.invalid <= euc.kana)
+        return TextEncoding::EucJp;
+    return TextEncoding::Cp932;
+}
+
+} // namespace
+
 DocumentFormat detectFormat(QByteArrayView bytes)
 {
+    const auto format = [](TextEncoding encoding, bool hasBom) {
+        DocumentFormat found;
+        found.encoding = encoding;
+        found.hasBom = hasBom;
+        return found;
+    };
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return {TextEncoding::Utf8, true};
+        return format(TextEncoding::Utf8, true);
     if (bytes.startsWith("\xFF\xFE"))
-        return {TextEncoding::Utf16LE, true};
+        return format(TextEncoding::Utf16LE, true);
     if (bytes.startsWith("\xFE\xFF"))
-        return {TextEncoding::Utf16BE, true};
+        return format(TextEncoding::Utf16BE, true);
     if (const auto declared = declaredEncoding(bytes.first(qMin(bytes.size(), kDeclarationWindow))))
-        return {*declared, false};
-    if (Utf8Codec::classify(bytes) == Utf8Codec::Content::Utf8)
-        return {TextEncoding::Utf8, false};
-    return {TextEncoding::Cp932, false};
+        return format(*declared, false);
+    return format(guessFromBytes(bytes), false);
 }

@@ -19,7 +19,9 @@ QByteArray recoveryBytes(QByteArrayView utf8, const QString &path, const Documen
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(kStreamVersion);
     out << kMarker << kVersion << path << qint32(format.encoding) << format.hasBom
-        << format.keepsInvalidBytes;
+        << format.keepsInvalidBytes << quint16(format.escapeBase)
+        << qint8(format.kanjiDesignation) << qint8(format.oneByteDesignation)
+        << format.escapeSequencesKept;
     out.writeBytes(utf8.constData(), uint(utf8.size()));
     return bytes;
 }
@@ -35,7 +37,14 @@ std::optional<UnsavedDocument> parseRecoveryBytes(const QByteArray &bytes)
         return std::nullopt;
     UnsavedDocument document;
     qint32 encoding = 0;
-    in >> document.path >> encoding >> document.format.hasBom >> document.format.keepsInvalidBytes;
+    quint16 escapeBase = 0;
+    qint8 kanji = 0;
+    qint8 oneByte = 0;
+    in >> document.path >> encoding >> document.format.hasBom >> document.format.keepsInvalidBytes >>
+        escapeBase >> kanji >> oneByte >> document.format.escapeSequencesKept;
+    document.format.escapeBase = char16_t(escapeBase);
+    document.format.kanjiDesignation = char(kanji);
+    document.format.oneByteDesignation = char(oneByte);
     in >> document.utf8;
     if (in.status() != QDataStream::Ok || !in.atEnd() || encoding < 0 ||
         encoding > qint32(TextEncoding::Iso2022Jp))

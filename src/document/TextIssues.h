@@ -65,13 +65,16 @@ public:
     // unit) and gives the number of code units it takes.
     qsizetype add(qsizetype position);
     const UnencodableChars &result() const { return chars_; }
+    // Where every recorded character starts, in order.
+    const QList<qsizetype> &positions() const { return positions_; }
 
 private:
     QStringView text_;
     LineCounter<QStringView> lines_;
     UnencodableChars chars_;
+    QList<qsizetype> positions_;
 };
 
-// Counts the byte escapes of a decoded text (UTF-8) and finds the lines of
-// the first.
-InvalidBytes findInvalidBytes(QByteArrayView utf8);
+// Counts the byte escapes of escapeBase in a decoded text (UTF-8) and finds
+// the lines of the first.
+InvalidBytes findInvalidBytes(QByteArrayView utf8, char16_t escapeBase);

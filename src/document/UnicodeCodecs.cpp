@@ -4,6 +4,7 @@
 #include "document/TextIssues.h"
 
 #include <QtEndian>
+#include <bit>
 #include <cstring>
 
 namespace
@@ -60,24 +61,48 @@ char *writeUtf8(char *out, char32_t codePoint)
     return out;
 }
 
-bool isEscapeLookalike(char32_t codePoint)
-{
-    return codePoint < 0x10000 && ByteEscape::isEscape(char16_t(codePoint));
-}
+// What a decoding pass is asked to do and what it finds.
+struct Pass {
+    char16_t escapeBase = ByteEscape::kBase;
+    bool escapeLookalikes = false; // characters of escapeBase's block too
+    qsizetype invalidBytes = 0;
+    unsigned usedBlocks = 0; // bit i: a character of candidate block i
 
-// Runs a decoding pass that escapes look-alikes only when it must: a first
-// pass finds whether the input has both invalid bytes and look-alikes.
-template <typename Pass> auto decodeKeepingEveryByte(Pass pass, qsizetype &invalidBytes)
+    void sawCharacter(char32_t codePoint)
+    {
+        if (const int block = ByteEscape::blockOf(codePoint); block >= 0)
+            usedBlocks |= 1u << block;
+    }
+    bool escapes(char32_t codePoint) const
+    {
+        return escapeLookalikes && codePoint < 0x10000 &&
+               ByteEscape::isEscape(char16_t(codePoint), escapeBase);
+    }
+};
+
+// Runs a decoding pass, and again with another escape base when the file
+// has invalid bytes and characters of the first block.
+template <typename Run>
+auto decodeKeepingEveryByte(Run run, qsizetype &invalidBytes, char16_t &escapeBase)
 {
-    bool sawLookalike = false;
-    auto text = pass(false, invalidBytes, sawLookalike);
-    if (invalidBytes > 0 && sawLookalike)
-        text = pass(true, invalidBytes, sawLookalike);
+    Pass pass;
+    auto text = run(pass);
+    if (pass.invalidBytes > 0 && (pass.usedBlocks & 1)) {
+        Pass again;
+        const int free = std::countr_one(pass.usedBlocks);
+        if (free < ByteEscape::kBaseCount)
+            again.escapeBase = ByteEscape::baseOfBlock(free);
+        else
+            again.escapeLookalikes = true;
+        text = run(again);
+        pass = again;
+    }
+    invalidBytes = pass.invalidBytes;
+    escapeBase = pass.escapeBase;
     return text;
 }
 
-QByteArray decodeUtf8Escaping(QByteArrayView bytes, bool escapeLookalikes, qsizetype &invalidBytes,
-                              bool &sawLookalike)
+QByteArray decodeUtf8Escaping(QByteArrayView bytes, Pass &pass)
 {
     // An escape takes three bytes for one.
     QByteArray utf8(bytes.size() * 3, Qt::Uninitialized);
@@ -85,13 +110,12 @@ QByteArray decodeUtf8Escaping(QByteArrayView bytes, bool escapeLookalikes, qsize
     char *out = begin;
     const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
     const uchar *const end = p + bytes.size();
-    invalidBytes = 0;
     while (p < end) {
         char32_t codePoint;
         const int length = readUtf8(p, end, codePoint);
-        const bool lookalike = length > 0 && isEscapeLookalike(codePoint);
-        sawLookalike |= lookalike;
-        if (length > 0 && !(lookalike && escapeLookalikes)) {
+        if (length > 1)
+            pass.sawCharacter(codePoint);
+        if (length > 0 && !pass.escapes(codePoint)) {
             std::memcpy(out, p, length);
             out += length;
             p += length;
@@ -99,9 +123,9 @@ QByteArray decodeUtf8Escaping(QByteArrayView bytes, bool escapeLookalikes, qsize
         }
         const int escaped = length > 0 ? length : 1;
         for (int i = 0; i < escaped; ++i)
-            out = writeUtf8(out, ByteEscape::fromByte(*p++));
+            out = writeUtf8(out, ByteEscape::fromByte(*p++, pass.escapeBase));
         if (length == 0)
-            ++invalidBytes;
+            ++pass.invalidBytes;
     }
     utf8.truncate(out - begin);
     return utf8;
@@ -112,8 +136,7 @@ template <typename Unit> Unit readUnit(const uchar *p, bool bigEndian)
     return bigEndian ? qFromBigEndian<Unit>(p) : qFromLittleEndian<Unit>(p);
 }
 
-QString decodeUtf16Escaping(QByteArrayView bytes, bool bigEndian, bool escapeLookalikes,
-                            qsizetype &invalidBytes, bool &sawLookalike)
+QString decodeUtf16Escaping(QByteArrayView bytes, bool bigEndian, Pass &pass)
 {
     // A unit gives at most two code units (two byte escapes).
     QString text(bytes.size(), Qt::Uninitialized);
@@ -121,10 +144,9 @@ QString decodeUtf16Escaping(QByteArrayView bytes, bool bigEndian, bool escapeLoo
     char16_t *out = begin;
     const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
     const uchar *const end = p + (bytes.size() & ~qsizetype(1));
-    invalidBytes = 0;
     auto escapeUnit = [&] {
-        *out++ = ByteEscape::fromByte(p[0]);
-        *out++ = ByteEscape::fromByte(p[1]);
+        *out++ = ByteEscape::fromByte(p[0], pass.escapeBase);
+        *out++ = ByteEscape::fromByte(p[1], pass.escapeBase);
         p += 2;
     };
     while (p < end) {
@@ -136,29 +158,30 @@ QString decodeUtf16Escaping(QByteArrayView bytes, bool bigEndian, bool escapeLoo
             p += 4;
         } else if (QChar::isSurrogate(unit)) {
             escapeUnit();
-            invalidBytes += 2;
-        } else if (ByteEscape::isEscape(unit)) {
-            sawLookalike = true;
-            if (escapeLookalikes) {
-                escapeUnit();
-            } else {
-                *out++ = unit;
-                p += 2;
-            }
+            pass.invalidBytes += 2;
+        } else if (pass.escapes(unit)) {
+            escapeUnit();
         } else {
+            pass.sawCharacter(unit);
             *out++ = unit;
             p += 2;
         }
     }
     if (bytes.size() % 2) {
-        *out++ = ByteEscape::fromByte(uchar(bytes.back()));
-        ++invalidBytes;
+        *out++ = ByteEscape::fromByte(uchar(bytes.back()), pass.escapeBase);
+        ++pass.invalidBytes;
     }
     text.truncate(out - begin);
     return text;
 }
 
 } // namespace
+
+int Utf8Codec::sequenceLength(const uchar *p, const uchar *end)
+{
+    char32_t codePoint;
+    return readUtf8(p, end, codePoint);
+}
 
 Utf8Codec::Content Utf8Codec::classify(QByteArrayView bytes)
 {
@@ -184,28 +207,27 @@ Utf8Codec::Content Utf8Codec::classify(QByteArrayView bytes)
     return ascii ? Content::Ascii : Content::Utf8;
 }
 
-QByteArray Utf8Codec::decode(QByteArrayView bytes, qsizetype &invalidBytes)
+QByteArray Utf8Codec::decode(QByteArrayView bytes, qsizetype &invalidBytes, char16_t &escapeBase)
 {
     if (classify(bytes) != Content::Invalid) {
         invalidBytes = 0;
+        escapeBase = ByteEscape::kBase;
         return bytes.toByteArray();
     }
-    return decodeKeepingEveryByte(
-        [bytes](bool escapeLookalikes, qsizetype &invalid, bool &sawLookalike) {
-            return decodeUtf8Escaping(bytes, escapeLookalikes, invalid, sawLookalike);
-        },
-        invalidBytes);
+    return decodeKeepingEveryByte([bytes](Pass &pass) { return decodeUtf8Escaping(bytes, pass); },
+                                  invalidBytes, escapeBase);
 }
 
-QByteArray Utf8Codec::encode(QStringView text, bool writeEscapes, UnencodableRecorder &unencodable)
+QByteArray Utf8Codec::encode(QStringView text, char16_t escapeBase,
+                             UnencodableRecorder &unencodable)
 {
-    if (!writeEscapes && text.isValidUtf16())
+    if (escapeBase == 0 && text.isValidUtf16())
         return text.toUtf8();
     QByteArray bytes(text.size() * 3, Qt::Uninitialized);
     char *out = bytes.data();
     for (qsizetype i = 0; i < text.size();) {
         const char16_t c = text[i].unicode();
-        if (writeEscapes && ByteEscape::isEscape(c)) {
+        if (ByteEscape::isEscape(c, escapeBase)) {
             *out++ = ByteEscape::toByte(c);
             ++i;
         } else if (!QChar::isSurrogate(c)) {
@@ -223,16 +245,15 @@ QByteArray Utf8Codec::encode(QStringView text, bool writeEscapes, UnencodableRec
     return bytes;
 }
 
-QString Utf16Codec::decode(QByteArrayView bytes, bool bigEndian, qsizetype &invalidBytes)
+QString Utf16Codec::decode(QByteArrayView bytes, bool bigEndian, qsizetype &invalidBytes,
+                           char16_t &escapeBase)
 {
     return decodeKeepingEveryByte(
-        [bytes, bigEndian](bool escapeLookalikes, qsizetype &invalid, bool &sawLookalike) {
-            return decodeUtf16Escaping(bytes, bigEndian, escapeLookalikes, invalid, sawLookalike);
-        },
-        invalidBytes);
+        [bytes, bigEndian](Pass &pass) { return decodeUtf16Escaping(bytes, bigEndian, pass); },
+        invalidBytes, escapeBase);
 }
 
-QByteArray Utf16Codec::encode(QStringView text, bool bigEndian, bool writeEscapes,
+QByteArray Utf16Codec::encode(QStringView text, bool bigEndian, char16_t escapeBase,
                               UnencodableRecorder &unencodable)
 {
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
@@ -246,7 +267,7 @@ QByteArray Utf16Codec::encode(QStringView text, bool bigEndian, bool writeEscape
     };
     for (qsizetype i = 0; i < text.size();) {
         const char16_t c = text[i].unicode();
-        if (writeEscapes && ByteEscape::isEscape(c)) {
+        if (ByteEscape::isEscape(c, escapeBase)) {
             *out++ = uchar(ByteEscape::toByte(c));
             ++i;
         } else if (!QChar::isSurrogate(c)) {

@@ -2,6 +2,7 @@
 
 #include "editor/PreeditFormats.h"
 #include "editor/TextBoxAccessibility.h"
+#include "editor/Utf8Text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -107,7 +108,7 @@ void TextBox::onModified(int modificationType, int /*position*/, int length)
 
 QString TextBox::wholeText() const
 {
-    return QString::fromUtf8(wholeUtf8());
+    return textFromUtf8(wholeUtf8());
 }
 
 int TextBox::textLength() const
@@ -291,7 +292,7 @@ QString TextBox::selText() const
         return {};
     const auto *data =
         reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
-    return QString::fromUtf8(data, end - start);
+    return textFromUtf8(QByteArrayView(data, end - start));
 }
 
 void TextBox::setSelection(int start, int length)

@@ -7,7 +7,7 @@
 #include "panels/Form5.h"
 #include "panels/Form5Host.h"
 #include "panels/Module1.h"
-#include "platform/CommonDialog.h"
+#include "panels/OpenFileChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,10 +88,7 @@ void ColorImagePanel::Command13_Click()
 void ColorImagePanel::Command14_Click()
 {
     m.nRequest = Request::Picture;
-    if (!pickPicture(
-            QStringLiteral("ﾋﾟｸﾁｬ-の指定"),
-            QStringLiteral("gifﾌｧｲﾙ(*.gif)|*.gif|jpgﾌｧｲﾙ(*.jpg)|*.jpg|BMPファイル(*.bmp)|*.bmp|"
-                           "すべてのファイル(*.*)|*.*|")))
+    if (!pickPicture(kPictureDialogTitle, kPictureDialogFilter))
         return;
     Form5 &dialog = form5.form5();
     dialog.Check1->hide();
@@ -103,12 +100,9 @@ void ColorImagePanel::Command14_Click()
 // name and filter entry stay as the previous use of the dialog left them.
 bool ColorImagePanel::pickPicture(const QString &title, const QString &filter)
 {
-    CommonDialog1.DialogTitle = title;
-    CommonDialog1.CancelError = true;
-    CommonDialog1.InitDir = m.sInitDir;
-    CommonDialog1.Filter = filter;
-    if (!CommonDialog1.ShowOpen())
+    const auto file = chooseFileToOpen(CommonDialog1, title, filter, m.sInitDir);
+    if (!file)
         return false;
-    m.sPickedFile = CommonDialog1.FileName;
+    m.sPickedFile = *file;
     return true;
 }

@@ -7,6 +7,7 @@
 #include "panels/Form6Host.h"
 #include "panels/LinkTags.h"
 #include "panels/Module1.h"
+#include "panels/OpenFileChoice.h"
 #include "platform/CommonDialog.h"
 
 #include <QGroupBox>
@@ -79,12 +80,7 @@ void LinkPanel::prompt(int request, const QString &caption, const QString &label
 
 std::optional<QString> LinkPanel::pickFile(const QString &title, const QString &filter)
 {
-    CommonDialog1.DialogTitle = title;
-    CommonDialog1.CancelError = true;
-    CommonDialog1.Filter = filter;
-    if (!CommonDialog1.ShowOpen())
-        return std::nullopt;
-    return CommonDialog1.FileName;
+    return chooseFileToOpen(CommonDialog1, title, filter);
 }
 
 void LinkPanel::Command32_Click()

@@ -4,5 +4,6 @@
 
 class Form1;
 
-// The document as Save writes it to disk.
+// The document as Save writes it to disk, with character references for
+// what its encoding cannot hold.
 QByteArray documentBytes(Form1 &form);

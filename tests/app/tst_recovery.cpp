@@ -238,7 +238,11 @@ void TestRecovery::untitledDocumentComesBackUntitled()
 
 void TestRecovery::recoveryFileRoundTrip()
 {
-    const DocumentFormat format{TextEncoding::Utf16BE, true, true};
+    DocumentFormat format{TextEncoding::Utf16BE, true, true};
+    format.escapeBase = 0xF700;
+    format.kanjiDesignation = '@';
+    format.oneByteDesignation = 'J';
+    format.escapeSequencesKept = true;
     const QByteArray text("a\0b\r\n\xe3\x81\x82", 8);
     const QByteArray bytes = recoveryBytes(text, QStringLiteral("/tmp/ä b.html"), format);
     const auto back = parseRecoveryBytes(bytes);

@@ -161,7 +161,7 @@ void TestCp932Codec::leavesOutEveryCharacterOutsideTheCodePage()
         if (inCodePage.contains(char16_t(c)) || QChar::isSurrogate(c))
             continue;
         outside += QChar(char16_t(c));
-        QVERIFY(!Cp932Codec::encode(QString(QChar(char16_t(c))).toUtf8(), false));
+        QVERIFY(!Cp932Codec::encode(QString(QChar(char16_t(c))).toUtf8(), 0, CodeForms{}));
     }
     outside += QString::fromUcs4(U"\U0001F600");
     UnencodableChars unencodable;

@@ -2,6 +2,7 @@
 // cannot read, and report what an encoding cannot hold.
 #include "document/ByteEscape.h"
 #include "document/DocumentCodec.h"
+#include "editor/Utf8Text.h"
 
 #include <QFile>
 #include <QTest>
@@ -19,11 +20,11 @@ QByteArray fixture(const QString &name)
     return file.readAll();
 }
 
-QString escapes(QByteArrayView bytes)
+QString escapes(QByteArrayView bytes, char16_t base = ByteEscape::kBase)
 {
     QString text;
     for (char b : bytes)
-        text += QChar(ByteEscape::fromByte(uchar(b)));
+        text += QChar(ByteEscape::fromByte(uchar(b), base));
     return text;
 }
 
@@ -39,6 +40,8 @@ private slots:
     void reportsInvalidBytesWithTheirLines_data();
     void reportsInvalidBytesWithTheirLines();
     void readsEscapeLookalikesOfCleanFilesAsCharacters();
+    void readsWhatOnceChangedOnSave_data();
+    void readsWhatOnceChangedOnSave();
     void reportsUnencodableCharacters_data();
     void reportsUnencodableCharacters();
     void reportsIllFormedUtf8();
@@ -71,7 +74,9 @@ void TestDocumentCodec::roundTripsEveryFixture_data()
     row("eucjp-meta.html", E::EucJp, false, 0, u"<body>イーユーシー　ｶﾅ 漢字</body>"_qs);
     row("iso2022jp-meta.html", E::Iso2022Jp, false, 0, u"<body>ジス 漢字 ABC</body>"_qs);
     row("cp932-invalid.html", E::Cp932, false, 4, u"<p>前\r\n"_qs + escapes("\x81") + " x後");
-    row("utf8-invalid.html", E::Utf8, false, 6, u"<p>"_qs + escapes("\xE3\x81") + "</p>");
+    // The file's own U+F741 moves its escapes to the next block.
+    row("utf8-invalid.html", E::Utf8, false, 3,
+        u"<p>"_qs + escapes("\xE3\x81", 0xF600) + u"</p>\n<p>\uF741 \uE000</p>"_qs);
     row("cp932-nec-ibm.html", E::Cp932, false, 0,
         u"<p>①Ⅰ㍉№㈱\r\nⅰ纊￤涖黑\r\n\uE000\uE757\r\n\u0080\uF8F0\uF8F1\uF8F2\uF8F3\x1A\x1C\x7F</p>"_qs);
     row("empty.html", E::Cp932, false, 0, QString());
@@ -107,9 +112,9 @@ void TestDocumentCodec::reportsInvalidBytesWithTheirLines_data()
     QTest::addColumn<QList<qsizetype>>("lines");
 
     QTest::newRow("CP932") << u"cp932-invalid.html"_qs << QList<qsizetype>{2, 3, 3, 4};
-    // E3 81 on line 2; the lone FF at the end; the look-alike U+F741 of
-    // line 3 kept as its three bytes because the file has invalid bytes.
-    QTest::newRow("UTF-8") << u"utf8-invalid.html"_qs << QList<qsizetype>{2, 2, 3, 3, 3};
+    // E3 81 on line 2; the lone FF at the end. U+F741 of line 3 is a
+    // character.
+    QTest::newRow("UTF-8") << u"utf8-invalid.html"_qs << QList<qsizetype>{2, 2, 4};
 }
 
 void TestDocumentCodec::reportsInvalidBytesWithTheirLines()
@@ -129,6 +134,66 @@ void TestDocumentCodec::readsEscapeLookalikesOfCleanFilesAsCharacters()
     QCOMPARE(encodeDocument(decoded.text, decoded.format).bytes, bytes);
 }
 
+// Bytes that saving once changed: each reads as these characters, keeps
+// what it must as byte escapes, and writes back the same bytes (a file that
+// mixes the two codes of one character is written with one, and says so).
+void TestDocumentCodec::readsWhatOnceChangedOnSave_data()
+{
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("escapeSequencesKept");
+    QTest::addColumn<QString>("mixed");
+
+    using E = TextEncoding;
+    const auto row = [](const char *name, E encoding, const QByteArray &bytes, const QString &text,
+                        bool kept = false, const QString &mixed = {}) {
+        QTest::newRow(name) << encoding << bytes << text << kept << mixed;
+    };
+    row("UTF-16 LE, second mark", E::Utf16LE, QByteArray("\xFF\xFE\x41\0", 4), u"\uFEFFA"_qs);
+    row("UTF-8, second mark", E::Utf8, "\xEF\xBB\xBF\x41", u"\uFEFFA"_qs);
+    row("ISO-2022-JP, invalid code", E::Iso2022Jp, "\x1B$B\"/\x1B(B", escapes("\x1B$B\"/\x1B(B"),
+        true);
+    row("ISO-2022-JP, invalid byte after the reset", E::Iso2022Jp, "\x1B$B#3\x1B(B\x90\r",
+        u"３"_qs + escapes("\x90") + u"\r"_qs);
+    row("ISO-2022-JP, half-width katakana", E::Iso2022Jp, "\x1B(I12\x1B(B", u"ｱｲ"_qs);
+    row("ISO-2022-JP, row 89", E::Iso2022Jp, "\x1B$By!\x1B(B", u"纊"_qs);
+    row("ISO-2022-JP, 1978 kanji", E::Iso2022Jp, "\x1B$@0!\x1B(B", u"亜"_qs);
+    row("ISO-2022-JP, kanji left open", E::Iso2022Jp, "a\x1B$B0!",
+        u"a"_qs + escapes("\x1B$B") + u"亜"_qs, true);
+    row("ISO-2022-JP, JIS Roman", E::Iso2022Jp, "\x1B(Jabc\x5C\x1B(B",
+        escapes("\x1B(J") + u"abc¥"_qs + escapes("\x1B(B"), true);
+    row("EUC-JP, JIS X 0212 and row 13", E::EucJp, "\x8F\xB0\xA9\xAD\xF0\x8F\xA2\xC3", u"丨≒¦"_qs);
+    row("EUC-JP, invalid half-width codes", E::EucJp, "\x8E\xE1\x8E\xE0\x8E\xE2",
+        escapes("\x8E\xE1\x8E\xE0\x8E\xE2"));
+    row("CP932, IBM forms throughout", E::Cp932, "\xFA\x5B\xFA\x40\xFA\x5B", u"∵ⅰ∵"_qs);
+    row("CP932, NEC forms throughout", E::Cp932, "\x87\x9A\xED\x40", u"∵纊"_qs);
+    row("CP932, two forms of one character", E::Cp932, "\x81\xE6\x87\x9A", u"∵∵"_qs, false,
+        u"∵"_qs);
+}
+
+void TestDocumentCodec::readsWhatOnceChangedOnSave()
+{
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(bool, escapeSequencesKept);
+    QFETCH(QString, mixed);
+
+    const DecodedDocument decoded = decodeAs(bytes, encoding);
+    QCOMPARE(textFromUtf8(decoded.text), text);
+    QCOMPARE(decoded.format.escapeSequencesKept, escapeSequencesKept);
+    QCOMPARE(QString(reinterpret_cast<const QChar *>(decoded.mixedForms.constData()),
+                     decoded.mixedForms.size()),
+             mixed);
+    const EncodedDocument encoded = encodeDocument(decoded.text, decoded.format);
+    QVERIFY(encoded.unencodable.isEmpty());
+    if (mixed.isEmpty())
+        QCOMPARE(encoded.bytes, bytes);
+    else
+        QCOMPARE(encoded.bytes, QByteArray("\x81\xE6\x81\xE6"));
+}
+
 void TestDocumentCodec::reportsUnencodableCharacters_data()
 {
     QTest::addColumn<TextEncoding>("encoding");
@@ -141,8 +206,8 @@ void TestDocumentCodec::reportsUnencodableCharacters_data()
     QTest::newRow("CP932") << E::Cp932 << lines << outsideJis;
     QTest::newRow("EUC-JP") << E::EucJp << lines << outsideJis;
     QTest::newRow("ISO-2022-JP") << E::Iso2022Jp << lines << outsideJis;
-    QTest::newRow("half-width kana in ISO-2022-JP")
-        << E::Iso2022Jp << u"ｶﾅ"_qs << QList<UnencodableChar>{{0xFF76, 1}, {0xFF85, 1}};
+    QTest::newRow("broken bar only in EUC-JP's JIS X 0212")
+        << E::Iso2022Jp << u"a\u00A6"_qs << QList<UnencodableChar>{{0xA6, 1}};
 }
 
 void TestDocumentCodec::reportsUnencodableCharacters()
@@ -196,7 +261,7 @@ void TestDocumentCodec::writesAndReadsBackEveryEncoding()
     QVERIFY(encoded.unencodable.isEmpty());
     const DecodedDocument decoded = decodeDocument(encoded.bytes);
     QCOMPARE(decoded.format, format);
-    QCOMPARE(QString::fromUtf8(decoded.text), text);
+    QCOMPARE(textFromUtf8(decoded.text), text);
 }
 
 QTEST_APPLESS_MAIN(TestDocumentCodec)

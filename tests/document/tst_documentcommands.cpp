@@ -18,7 +18,10 @@
 #include <csignal>
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace
@@ -120,12 +123,19 @@ private slots:
     void newKeepsTheFileNameButSaveAsksForAName();
 
     void keepsInvalidBytesThroughEdits();
+    void keepsPastedPrivateUseCharactersApart_data();
+    void keepsPastedPrivateUseCharactersApart();
     void offersUtf8ForUnencodableCharacters_data();
     void offersUtf8ForUnencodableCharacters();
 
     void readFailureChangesNothing();
-    void readOnlyFolderLeavesTheOldFile();
-    void fullDiskLeavesTheOldFile();
+    void readOnlyFolder_data();
+    void readOnlyFolder();
+    void savesEveryHardLink();
+    void fileSizeLimitLeavesTheOldFile_data();
+    void fileSizeLimitLeavesTheOldFile();
+    void refusesOddFiles_data();
+    void refusesOddFiles();
 
     void pastesFilesOneAfterTheOther();
     void blankPageWithoutPrompt();
@@ -335,7 +345,9 @@ void TestDocumentCommands::opensAndSavesEveryFixture_data()
     const auto fixtures = QDir(QStringLiteral(KELVARA_FIXTURES)).entryList({"*.html"});
     QVERIFY(fixtures.size() >= 16);
     for (const QString &name : fixtures)
-        QTest::newRow(qPrintable(name)) << name << name.contains(QStringLiteral("invalid"));
+        QTest::newRow(qPrintable(name))
+            << name
+            << (name.contains(QStringLiteral("invalid")) || name.contains(QStringLiteral("kept")));
 }
 
 void TestDocumentCommands::opensAndSavesEveryFixture()
@@ -464,6 +476,62 @@ void TestDocumentCommands::keepsInvalidBytesThroughEdits()
     QCOMPARE(readBytes(file), "\x95\x5C" + original + "\r\n");
 }
 
+// A character of the block that holds the document's byte escapes, pasted
+// from a file, stays a character: the escapes move to a free block.
+void TestDocumentCommands::keepsPastedPrivateUseCharactersApart_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("toUtf8");
+    QTest::addColumn<bool>("typed");
+
+    // utf8-invalid.html holds U+F741, so its escapes start in U+F600.
+    QTest::newRow("UTF-8 document, U+F641 pasted from a file") << "utf8-invalid.html"
+                                                               << "\uF641\uF741" << false << false;
+    QTest::newRow("UTF-8 document, U+F641 typed") << "utf8-invalid.html"
+                                                  << "\uF641\uF741" << false << true;
+    QTest::newRow("CP932 document, U+F741 pasted from a file") << "cp932-invalid.html"
+                                                               << "\uF741" << true << false;
+    QTest::newRow("CP932 document, U+F741 typed") << "cp932-invalid.html"
+                                                  << "\uF741" << true << true;
+}
+
+void TestDocumentCommands::keepsPastedPrivateUseCharactersApart()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, pasted);
+    QFETCH(bool, toUtf8);
+    QFETCH(bool, typed);
+
+    const QByteArray original = readBytes(fixturePath(fixture));
+    const QString file = path(fixture);
+    writeBytes(file, original);
+    const QString pastedFile = path("pasted.txt");
+    writeBytes(pastedFile, pasted.toUtf8());
+    Window w;
+    w.open(file);
+    w.text().setCaret(w.text().textLength());
+    if (typed) {
+        w.type(pasted);
+        QCoreApplication::processEvents();
+    } else {
+        w.dialog().answerPath(pastedFile);
+        w.run("mniFail");
+    }
+    w.messages().answer(MsgAnswer::OK);
+    w.run("mniSave");
+
+    if (!toUtf8) {
+        QCOMPARE(readBytes(file), original + pasted.toUtf8());
+        return;
+    }
+    // CP932 cannot hold U+F741: saved as UTF-8, the kept bytes as they were.
+    QCOMPARE(w.messages().boxes.back().text.count(QStringLiteral("U+F741")), 1);
+    QByteArray expected = "\xEF\xBB\xBF<p>" + u"前"_qs.toUtf8() + "\r\n\x81 x" + u"後"_qs.toUtf8() +
+                          "\r\n\x85@" + u"あ"_qs.toUtf8() + "\r\n\xFC" + pasted.toUtf8();
+    QCOMPARE(readBytes(file), expected);
+}
+
 void TestDocumentCommands::offersUtf8ForUnencodableCharacters_data()
 {
     QTest::addColumn<MsgAnswer>("answer");
@@ -529,26 +597,47 @@ void TestDocumentCommands::readFailureChangesNothing()
     QVERIFY(w.module().bModified);
 }
 
-void TestDocumentCommands::readOnlyFolderLeavesTheOldFile()
+// A folder that takes no new file: a writable file in it is rewritten in
+// place; a read-only one is left as it was.
+void TestDocumentCommands::readOnlyFolder_data()
 {
+    QTest::addColumn<bool>("fileWritable");
+    QTest::newRow("writable file: saved in place") << true;
+    QTest::newRow("read-only file: not saved") << false;
+}
+
+void TestDocumentCommands::readOnlyFolder()
+{
+    QFETCH(bool, fileWritable);
+
     giveUpFileAccessOverride();
     const QString folder = path("locked");
     QVERIFY(QDir().mkpath(folder));
     const QString file = folder + "/page.html";
     writeBytes(file, "<p>old</p>");
+    if (!fileWritable)
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
     Window w;
     w.form->openFile(file);
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     const auto unlock = qScopeGuard([&] {
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(file);
     });
     if (QFile probe(folder + "/probe"); probe.open(QIODevice::WriteOnly))
         QSKIP("this process may write into read-only folders");
 
     w.type(QStringLiteral("<p>new</p>"));
     w.run("mniSave");
-    QCOMPARE(readBytes(file), QByteArray("<p>old</p>"));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"page.html"});
+    if (fileWritable) {
+        QCOMPARE(readBytes(file), QByteArray("<p>old</p><p>new</p>"));
+        QVERIFY(!w.module().bModified);
+        QVERIFY(w.messages().boxes.empty());
+        return;
+    }
+    QCOMPARE(readBytes(file), QByteArray("<p>old</p>"));
     QVERIFY(w.module().bModified);
     QCOMPARE(w.messages().boxes.size(), 1u);
     QCOMPARE(w.messages().boxes[0].text,
@@ -557,17 +646,52 @@ void TestDocumentCommands::readOnlyFolderLeavesTheOldFile()
                  .arg(file));
 }
 
-// A size limit on files stands in for a full disk: the write stops part way.
-void TestDocumentCommands::fullDiskLeavesTheOldFile()
+// Every name of a file with hard links sees the saved content.
+void TestDocumentCommands::savesEveryHardLink()
 {
+    const QString file = path("linked.html");
+    const QString other = path("other-name.html");
+    writeBytes(file, "<p>old</p>");
+    QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()) == 0);
+    Window w;
+    w.form->openFile(file);
+    w.type(QStringLiteral("<p>新</p>"));
+    w.run("mniSave");
+    const QByteArray saved = cp932(QStringLiteral("<p>old</p><p>新</p>"));
+    QCOMPARE(readBytes(file), saved);
+    QCOMPARE(readBytes(other), saved);
+    struct stat first, second;
+    QVERIFY(::stat(QFile::encodeName(file).constData(), &first) == 0);
+    QVERIFY(::stat(QFile::encodeName(other).constData(), &second) == 0);
+    QCOMPARE(first.st_ino, second.st_ino);
+    QVERIFY(!w.module().bModified);
+}
+
+// A size limit on files stands in for a full disk: the write stops part
+// way, and the signal the limit raises does not end the program. A file
+// with two names is rewritten in place: the room is taken before it
+// changes.
+void TestDocumentCommands::fileSizeLimitLeavesTheOldFile_data()
+{
+    QTest::addColumn<bool>("hardLinked");
+    QTest::newRow("atomic save") << false;
+    QTest::newRow("in-place save") << true;
+}
+
+void TestDocumentCommands::fileSizeLimitLeavesTheOldFile()
+{
+    QFETCH(bool, hardLinked);
+
     const QString file = path("big.html");
     const QByteArray old(1000, 'o');
     writeBytes(file, old);
+    if (hardLinked)
+        QVERIFY(::link(QFile::encodeName(file).constData(),
+                       QFile::encodeName(path("big-link.html")).constData()) == 0);
     Window w;
     w.form->openFile(file);
     w.type(QString(200 * 1024, u'n'));
 
-    std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved;
     getrlimit(RLIMIT_FSIZE, &saved);
     rlimit limited = saved;
@@ -577,10 +701,79 @@ void TestDocumentCommands::fullDiskLeavesTheOldFile()
     setrlimit(RLIMIT_FSIZE, &saved);
 
     QCOMPARE(readBytes(file), old);
-    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"big.html"});
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files).size(), hardLinked ? 2 : 1);
     QVERIFY(w.module().bModified);
     QCOMPARE(w.messages().boxes.size(), 1u);
     QVERIFY(w.messages().boxes[0].text.contains(QStringLiteral("ファイルが大きすぎます。")));
+    QVERIFY(w.messages().boxes[0].text.contains(QStringLiteral("ファイルは書き換えていません。")));
+}
+
+// Open refuses what is not a regular file, or does not fit in memory,
+// before reading a byte; the document stays as it was.
+void TestDocumentCommands::refusesOddFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("named pipe") << "fifo"
+                                << "名前付きパイプです。通常のファイルではないので開けません。";
+    QTest::newRow("folder") << "folder"
+                            << "フォルダーです。";
+    QTest::newRow("device") << "device"
+                            << "デバイスです。通常のファイルではないので開けません。";
+    QTest::newRow("socket") << "socket"
+                            << "ソケットです。通常のファイルではないので開けません。";
+    QTest::newRow("unreadable") << "unreadable"
+                                << "アクセスが拒否されました。";
+    QTest::newRow("too large")
+        << "large"
+        << "ファイルが大きすぎます（1024 MB）。使えるメモリーに収まりません。";
+}
+
+void TestDocumentCommands::refusesOddFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    QString file = path(kind + ".html");
+    if (kind == "fifo") {
+        QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(file));
+    } else if (kind == "device") {
+        file = QStringLiteral("/dev/zero");
+    } else if (kind == "socket") {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QFile::encodeName(file).constData(), sizeof address.sun_path);
+        QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        ::close(fd);
+    } else if (kind == "unreadable") {
+        giveUpFileAccessOverride();
+        writeBytes(file, "<p>secret</p>");
+        QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
+        if (QFile probe(file); probe.open(QIODevice::ReadOnly))
+            QSKIP("this process may read unreadable files");
+    } else {
+        QFile large(file);
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(qint64(1) << 30));
+    }
+    const auto cleanUp = qScopeGuard([&] {
+        if (kind == "folder")
+            QDir().rmdir(file);
+    });
+
+    Window w;
+    w.type(QStringLiteral("typed"));
+    const QString before = w.text().wholeText();
+    w.messages().answer(MsgAnswer::No);
+    w.open(file);
+    QCOMPARE(w.messages().boxes.size(), 2u);
+    QCOMPARE(w.messages().boxes[1].text,
+             QStringLiteral("ファイル「%1」を読み込めませんでした。\n%2").arg(file, reason));
+    QCOMPARE(w.text().wholeText(), before);
+    QCOMPARE(w.form->windowTitle(), kUntitled);
 }
 
 // Each paste reads its file alone, with the same detection as Open, and

@@ -1,5 +1,6 @@
 // Finding a file's encoding: byte-order mark, then a meta tag in the first
 // 4 KB, then well-formed UTF-8, otherwise CP932.
+#include "document/DocumentCodec.h"
 #include "document/EncodingDetection.h"
 
 #include <QTest>
@@ -28,6 +29,32 @@ void TestEncodingDetection::detectsFormat_data()
         return "<html><head>" + meta + "</head>" + sjisText;
     };
 
+    // Real text without a meta tag, clean and with a stray byte in it.
+    const QString japanese = QStringLiteral(
+        "<p>吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。"
+        "何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している。</p>\r\n");
+    const auto bytesOf = [&](E encoding, const QString &text) {
+        return encodeDocument(text.toUtf8(), DocumentFormat{encoding}).bytes;
+    };
+    const auto withStray = [](QByteArray bytes, char stray) {
+        return bytes.insert(bytes.size() / 2 + 1, stray);
+    };
+    for (const E encoding : {E::Cp932, E::EucJp, E::Utf8}) {
+        const QByteArray clean = bytesOf(encoding, japanese);
+        const QString name = encodingDisplayName(encoding);
+        QTest::addRow("Japanese %s", qPrintable(name)) << clean << encoding << false;
+        QTest::addRow("Japanese %s, stray 0xFF", qPrintable(name))
+            << withStray(clean, '\xFF') << encoding << false;
+        QTest::addRow("Japanese %s, stray 0x80", qPrintable(name))
+            << withStray(clean, '\x80') << encoding << false;
+    }
+    QTest::newRow("Korean UTF-8, stray 0xFF")
+        << u"<p>한국어 텍스트입니다. 안녕하세요, 반갑습니다.</p>\r\n"_qs.toUtf8() + "\xFF"
+        << E::Utf8 << false;
+    QTest::newRow("half-width katakana CP932")
+        << bytesOf(E::Cp932, u"<p>ｶﾀｶﾅ ﾃﾞｽ｡ ﾎｰﾑﾍﾟｰｼﾞ</p>"_qs) << E::Cp932 << false;
+    QTest::newRow("ISO-2022-JP without a meta tag")
+        << bytesOf(E::Iso2022Jp, japanese) << E::Iso2022Jp << false;
     QTest::newRow("empty") << QByteArray() << E::Cp932 << false;
     QTest::newRow("ASCII only") << QByteArray("<p>abc</p>\r\n") << E::Cp932 << false;
     QTest::newRow("CP932 bytes") << sjisText << E::Cp932 << false;

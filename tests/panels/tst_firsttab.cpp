@@ -1,7 +1,4 @@
-#include "../ModalDialogs.h"
-#include "app/Form1.h"
-#include "editor/TextBox.h"
-#include "platform/scripted/ScriptedServices.h"
+#include "PanelFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,31 +7,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <memory>
 
 // The colour and image panel Frame1(0) and the font panel Frame1(1) on the
 // first tab, driven by their controls' names; the list and link panels are
 // driven in tst_listlinkpanels.
-class TestFirstTab : public QObject
+class TestFirstTab : public PanelFixture
 {
     Q_OBJECT
-private:
-    ScriptedServices services;
-    std::unique_ptr<Form1> form;
-    TextBox *text = nullptr;
-
-    void start(const QStringList &fonts = {})
-    {
-        services = ScriptedServices();
-        services.fonts->fonts = fonts;
-        form = std::make_unique<Form1>(services.services());
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        text = form->Text1;
-        text->setWholeText(QStringLiteral("xabcx"));
-    }
-    QGroupBox &frame(int index) { return *form->Frame1[std::size_t(index)]; }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -138,11 +117,7 @@ private slots:
     // caret after the first x.
     void fontButtons_data()
     {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("withSelection");
-        QTest::addColumn<int>("caretWith");
-        QTest::addColumn<QString>("withoutSelection");
-        QTest::addColumn<int>("caretWithout");
+        addButtonColumns();
 
         QTest::newRow("Command8") << "Command8"
                                   << "x<h1>abc</h1>x" << 8 << "x<h1></h1>abcx" << 5;
@@ -178,28 +153,7 @@ private slots:
                                    << "x<br>x" << 5 << "x<br>abcx" << 5;
     }
 
-    void fontButtons()
-    {
-        QFETCH(QString, button);
-        QFETCH(QString, withSelection);
-        QFETCH(int, caretWith);
-        QFETCH(QString, withoutSelection);
-        QFETCH(int, caretWithout);
-
-        text->setSelection(1, 3);
-        click(frame(1), button);
-        QCOMPARE(text->wholeText(), withSelection);
-        QCOMPARE(text->caret(), caretWith);
-        QCOMPARE(text->selLength(), 0);
-        QVERIFY(text->hasFocus());
-        QVERIFY(form->module1().bModified);
-
-        text->setWholeText(QStringLiteral("xabcx"));
-        text->setCaret(1);
-        click(frame(1), button);
-        QCOMPARE(text->wholeText(), withoutSelection);
-        QCOMPARE(text->caret(), caretWithout);
-    }
+    void fontButtons() { checkButtonRow(frame(1)); }
 
     void listChoicesAndScrollBarsFeedTheButtons()
     {

@@ -84,6 +84,8 @@ private slots:
     void previewWritesDocumentBytes();
     void previewWritesTheOpenedFilesEncoding_data();
     void previewWritesTheOpenedFilesEncoding();
+    void previewWritesReferencesForUnencodableCharacters_data();
+    void previewWritesReferencesForUnencodableCharacters();
     void previewReplacesPlantedLink();
     void previewFailsWhenFileCannotBeWritten();
     void previewRunsRealProgramWithSpacesInPath();
@@ -380,6 +382,43 @@ void TestPreview::previewWritesTheOpenedFilesEncoding()
     form->openFile(path);
     form->action("mniWWW")->trigger();
     QCOMPARE(readAll(previewFilePath()), readAll(path));
+}
+
+// Characters the document's encoding cannot hold go in as references the
+// page shows; the rest keeps the encoding, and the user's file is untouched.
+void TestPreview::previewWritesReferencesForUnencodableCharacters_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("CP932") << "cp932-crlf.html" << QByteArray("\x93\xfa&#x2603;&#x1F600;");
+    QTest::newRow("EUC-JP") << "eucjp-meta.html" << QByteArray("\xc6\xfc&#x2603;&#x1F600;");
+    QTest::newRow("ISO-2022-JP") << "iso2022jp-meta.html"
+                                 << QByteArray("\x1b$BF|\x1b(B&#x2603;&#x1F600;");
+}
+
+void TestPreview::previewWritesReferencesForUnencodableCharacters()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QByteArray, written);
+
+    storeBrowser("/usr/bin/browser");
+    const auto form = start();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fixture);
+    QVERIFY(QFile::copy(QStringLiteral(KELVARA_FIXTURES "/") + fixture, path));
+    const QByteArray original = readAll(path);
+    form->openFile(path);
+    form->Text1->setCaret(0);
+    form->Text1->replaceSelection(QStringLiteral("日☃😀"));
+
+    form->action("mniWWW")->trigger();
+    const QByteArray preview = readAll(previewFilePath());
+    QVERIFY2(preview.startsWith(written), preview.left(40).toHex(' '));
+    QCOMPARE(preview.sliced(written.size()), original);
+    QCOMPARE(readAll(path), original);
+    QCOMPARE(twins.processes->starts.size(), 1u);
+    QVERIFY(twins.messageBox->boxes.empty());
 }
 
 void TestPreview::previewReplacesPlantedLink()

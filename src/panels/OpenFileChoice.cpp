@@ -1,0 +1,17 @@
+#include "panels/OpenFileChoice.h"
+
+#include "platform/CommonDialog.h"
+
+std::optional<QString> chooseFileToOpen(CommonDialog &dialog, const QString &title,
+                                        const QString &filter,
+                                        const std::optional<QString> &initDir)
+{
+    dialog.DialogTitle = title;
+    dialog.CancelError = true;
+    if (initDir)
+        dialog.InitDir = *initDir;
+    dialog.Filter = filter;
+    if (!dialog.ShowOpen())
+        return std::nullopt;
+    return dialog.FileName;
+}

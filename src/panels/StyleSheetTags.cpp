@@ -1,0 +1,154 @@
+#include "panels/StyleSheetTags.h"
+
+#include <array>
+
+namespace
+{
+
+struct TargetTag {
+    const char16_t *item;
+    const char16_t *tag;
+};
+
+constexpr std::array<TargetTag, 18> kTargetTags{{
+    {u"見出し1", u"h1"},
+    {u"見出し2", u"h2"},
+    {u"見出し3", u"h3"},
+    {u"見出し4", u"h4"},
+    {u"見出し5", u"h5"},
+    {u"見出し6", u"h6"},
+    {u"段落", u"p"},
+    {u"アドレス", u"address"},
+    {u"引用文", u"blockquote"},
+    {u"整形", u"pre"},
+    {u"上付添字", u"sup"},
+    {u"下付添字", u"sub"},
+    {u"斜体", u"i"},
+    {u"下線", u"u"},
+    {u"ボ―ルド", u"b"},
+    {u"取消線", u"s"},
+    {u"点滅<NN>", u"blink"},
+    {u"本文", u"body"},
+}};
+
+// The body tag opens the document's content: it gets no close tag.
+constexpr int kBodyItem = 17;
+
+constexpr std::array<const char16_t *, 5> kStyleKinds{
+    u"直接付加", u"ｽﾀｲﾙ指定", u"ｽﾀｲﾙｼ-ﾄの参照", u"ｸﾗｽ指定", u"ﾀｸﾞにｸﾗｽ指定",
+};
+
+const QString kBreak = QStringLiteral("\r\n");
+
+// "  rule" inside a style element, five lines with no break after the last.
+QString styleBlock(const QString &rule)
+{
+    return QStringList{QStringLiteral("<style type=\"text/css\">"), QStringLiteral("<!--"),
+                       QStringLiteral("  ") + rule, QStringLiteral("-->"),
+                       QStringLiteral("</style>")}
+        .join(kBreak);
+}
+
+TagPair ruleTag(const QString &rule, bool addOnly)
+{
+    return singleTag(addOnly ? rule : styleBlock(rule));
+}
+
+TagPair directStyle(const StyleSheetSettings &settings, const QString &decls, const QString &sel)
+{
+    if (settings.addOnly)
+        return singleTag(decls);
+    const QString attribute = QStringLiteral(" style=\"%1\"").arg(decls);
+    if (!settings.wholeTag)
+        return {attribute + sel, attribute, 0};
+    const QString open = QLatin1Char('<') + settings.tag + attribute + QLatin1Char('>');
+    if (settings.tagItem == kBodyItem)
+        return {open + sel, open, 0};
+    const QString close = QStringLiteral("</") + settings.tag + QLatin1Char('>');
+    return {open + kBreak + sel + kBreak + close, open + kBreak + kBreak + close, 0};
+}
+
+} // namespace
+
+QString styleDeclarationList(const StyleDeclarations &declarations)
+{
+    QStringList present;
+    if (!declarations.font.isEmpty())
+        present << QStringLiteral("font-family:") + declarations.font;
+    if (declarations.size != QLatin1String("0"))
+        present << QStringLiteral("font:%1pt").arg(declarations.size);
+    if (declarations.color)
+        present << QStringLiteral("color:") + *declarations.color;
+    if (declarations.background)
+        present << QStringLiteral("background:") + *declarations.background;
+    if (!declarations.image.isEmpty())
+        present << QStringLiteral("background-image:url(%1)").arg(declarations.image);
+    return present.join(QLatin1Char(';'));
+}
+
+std::optional<TagPair> buildStyleSheetTag(const StyleSheetSettings &settings, const QString &sel)
+{
+    const QString decls = styleDeclarationList(settings.declarations);
+    const QString braces = QLatin1Char('{') + decls + QLatin1Char('}');
+    switch (StyleKind(settings.kind)) {
+    case StyleKind::Direct:
+        return directStyle(settings, decls, sel);
+    case StyleKind::Span:
+        if (settings.addOnly)
+            return singleTag(decls);
+        return wrapTag(QStringLiteral("<span style=\"%1\">").arg(decls), sel,
+                       QStringLiteral("</span>"));
+    case StyleKind::SheetLink:
+        return singleTag(QStringLiteral("<link rel=stylesheet type=\"text/css\" href=\"%1\">")
+                             .arg(settings.file));
+    case StyleKind::ClassRule:
+        // The full stop stays even without a class name.
+        return ruleTag(QLatin1Char('.') + settings.className + braces, settings.addOnly);
+    case StyleKind::TagClassRule: {
+        const QString dotClass =
+            settings.className.isEmpty() ? QString() : QLatin1Char('.') + settings.className;
+        return ruleTag(settings.tag + dotClass + braces, settings.addOnly);
+    }
+    }
+    return std::nullopt;
+}
+
+TagPair buildHintTag(const QString &hint, bool addOnly, const QString &sel)
+{
+    if (addOnly)
+        return singleTag(QStringLiteral("title=\"%1\"").arg(hint));
+    return wrapTag(QStringLiteral("<span title=\"%1\">").arg(hint), sel, QStringLiteral("</span>"));
+}
+
+TagPair buildClassAttribute(const QString &sel)
+{
+    return wrapTag(QStringLiteral("class=\""), sel, QStringLiteral("\""));
+}
+
+TagPair buildStyleComment(const QString &sel)
+{
+    return wrapTag(QStringLiteral("/* "), sel, QStringLiteral(" */"));
+}
+
+QStringList styleKindItems()
+{
+    QStringList items;
+    for (const char16_t *item : kStyleKinds)
+        items << QString::fromUtf16(item);
+    return items;
+}
+
+QStringList targetTagItems()
+{
+    QStringList items;
+    for (const TargetTag &target : kTargetTags)
+        items << QString::fromUtf16(target.item);
+    return items;
+}
+
+std::optional<QString> targetTagName(int item)
+{
+    if (item < 0 || item >= int(kTargetTags.size()))
+        return std::nullopt;
+    return QString::fromUtf16(kTargetTags[std::size_t(item)].tag);
+}

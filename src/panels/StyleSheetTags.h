@@ -1,0 +1,58 @@
+#pragma once
+
+#include "editor/TagPair.h"
+
+#include <QStringList>
+#include <optional>
+
+// The style kinds of Combo6, by item.
+enum class StyleKind {
+    Direct,       // 0: a style attribute, or a whole tag carrying it
+    Span,         // 1: a span element with a style
+    SheetLink,    // 2: a link to a style sheet file
+    ClassRule,    // 3: a rule for a class
+    TagClassRule, // 4: a rule for a tag and class
+};
+
+// The declarations of the style, as the panel's controls show them. A
+// declaration is left out when its control holds the empty marker: an empty
+// font or image box, the size caption "0", a colour swatch reading
+// "NOTHING" (then the colour is empty here).
+struct StyleDeclarations {
+    QString font;                       // Label76's text
+    QString size = QStringLiteral("0"); // Label68's caption
+    std::optional<QString> color;       // sStyleTextColor while Label69 is not "NOTHING"
+    std::optional<QString> background;  // sStyleBackColor while Label70 is not "NOTHING"
+    QString image;                      // Label71's text
+};
+
+// What the style sheet panel holds at the moment Command29 is clicked.
+struct StyleSheetSettings {
+    int kind = 0;         // Combo6 index, -1 when nothing is chosen
+    bool addOnly = false; // Option4 "追加": only the part added to an existing construct
+    bool wholeTag = true; // Check5: style kind 0 wraps the style in a whole tag
+    int tagItem = 0;      // Combo7 index
+    QString tag;          // sTags
+    QString className;    // Text4
+    QString file;         // the style sheet chosen for kind 2
+    StyleDeclarations declarations;
+};
+
+// The declarations joined by ";", none leading or trailing.
+QString styleDeclarationList(const StyleDeclarations &declarations);
+
+// The text of Command29, or nothing when no style kind is chosen.
+std::optional<TagPair> buildStyleSheetTag(const StyleSheetSettings &settings, const QString &sel);
+
+// Command46: a hint around the selection, or only its attribute when adding.
+TagPair buildHintTag(const QString &hint, bool addOnly, const QString &sel);
+// Command48: a class attribute with the selection as its value.
+TagPair buildClassAttribute(const QString &sel);
+// Command43: a comment inside a style sheet.
+TagPair buildStyleComment(const QString &sel);
+
+// The items of Combo6 and of Combo7, in list order; the tag name of a
+// Combo7 item, or nothing for an index outside the list.
+QStringList styleKindItems();
+QStringList targetTagItems();
+std::optional<QString> targetTagName(int item);
