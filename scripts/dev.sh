@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev libqscintilla2-qt6-dev libicu-dev libbenchmark-dev
-          libgl-dev qt6-translations-l10n fonts-noto-cjk poppler-utils)
+          libgl-dev qt6-translations-l10n fonts-noto-cjk poppler-utils
+          desktop-file-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,7 @@
+#include "app/CrashRecovery.h"
+#include "app/DocumentWindows.h"
 #include "app/Form1.h"
+#include "app/TerminationSignals.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -14,13 +17,23 @@ int main(int argc, char *argv[])
     if (toolkitJapanese.load(QStringLiteral("qtbase_ja"),
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitJapanese);
+    TerminationSignals terminationSignals;
 
-    Form1 form;
-    form.showMaximized();
-    // "kelvara FILE" opens FILE after the start-up New, as Open would, over
-    // the shown window so that a message about the file has its owner.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        form.openFile(QFileInfo(arguments.at(1)).absoluteFilePath());
+    // Windows destroy themselves when closed; the program ends with the last.
+    auto *form = new Form1;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->showMaximized();
+    // Over the shown window, so that the questions have their owner: first
+    // the documents a crash left unsaved, then the files given on the
+    // command line ("kelvara FILE..."), as files from outside open.
+    const int restored = offerRecoveredDocuments(*form);
+    QStringList files;
+    for (const QString &argument : QApplication::arguments().mid(1))
+        files << QFileInfo(argument).absoluteFilePath();
+    if (restored == 0)
+        openFiles(*form, files);
+    else
+        for (const QString &file : files)
+            openNewWindow(*form)->openFile(file);
     return app.exec();
 }

@@ -1,33 +1,16 @@
 #include "app/AppIcon.h"
 
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPixmap>
-
+// The same pictures the desktop shows for the program (data/icons),
+// built into the program.
 QIcon appIcon()
 {
     static const QIcon icon = [] {
+        // The pictures live in the static library, which the linker would
+        // otherwise leave out of the program.
+        Q_INIT_RESOURCE(icons);
         QIcon built;
-        for (int size : {16, 24, 32, 48, 64, 128}) {
-            QPixmap pixmap(size, size);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            painter.setRenderHint(QPainter::Antialiasing);
-            QLinearGradient gradient(0, 0, 0, size);
-            gradient.setColorAt(0, QColor(0x3a, 0x7b, 0xd5));
-            gradient.setColorAt(1, QColor(0x1d, 0x3a, 0x66));
-            painter.setBrush(gradient);
-            painter.setPen(Qt::NoPen);
-            painter.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
-            QFont font = painter.font();
-            font.setPixelSize(size * 2 / 5);
-            font.setBold(true);
-            painter.setFont(font);
-            painter.setPen(Qt::white);
-            painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("<K>"));
-            painter.end();
-            built.addPixmap(pixmap);
-        }
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            built.addFile(QStringLiteral(":/icons/kelvara-%1.png").arg(size), QSize(size, size));
         return built;
     }();
     return icon;

@@ -1,7 +1,10 @@
 #include "app/Form1.h"
 
 #include "app/AppIcon.h"
+#include "app/DocumentRecovery.h"
+#include "app/FileDrop.h"
 #include "app/HelpCommands.h"
+#include "app/RecentFiles.h"
 #include "app/Twips.h"
 #include "app/ViewOptions.h"
 #include "document/DocumentCommands.h"
@@ -61,6 +64,10 @@ Form1::Form1(Services services, QWidget *parent)
     search = new SearchCommands(*this);
     preview = new PreviewCommands(*this);
     help = new HelpCommands(*this);
+    recovery = new DocumentRecovery(*this, services_.recoveryFolder,
+                                    recoveryIntervalSeconds(*services_.settings));
+    recentFiles = new RecentFiles(*this);
+    new FileDrop(*this);
 
     form5 = new Form5Host(*this, module1_, *Text1);
     palette = new Palette(*this, module1_, *Text1, *form5);
@@ -210,8 +217,9 @@ void Form1::resizeEvent(QResizeEvent *event)
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    if (documents->Form_QueryUnload())
+    if (documents->Form_QueryUnload()) {
+        recovery->discard();
         event->accept();
-    else
+    } else
         event->ignore();
 }

@@ -18,6 +18,8 @@ class StructureCommands;
 class SearchCommands;
 class PreviewCommands;
 class HelpCommands;
+class DocumentRecovery;
+class RecentFiles;
 class Palette;
 class Form5Host;
 class ColorImagePanel;
@@ -81,6 +83,8 @@ public:
     SearchCommands *search = nullptr;
     PreviewCommands *preview = nullptr;
     HelpCommands *help = nullptr;
+    DocumentRecovery *recovery = nullptr;
+    RecentFiles *recentFiles = nullptr;
 
     // The palette Form2 and the rule and picture dialog Form5, shared by
     // several panels.

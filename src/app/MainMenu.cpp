@@ -1,6 +1,8 @@
 // The menu bar of the main window.
 #include "app/Form1.h"
 
+#include "app/StandardShortcuts.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,7 +42,8 @@ const Menu kMenus[] = {
       {"mniBar2", "-"},
       {"mniPrint", "印刷(&P)..."},
       {"mniBar3", "-"},
-      {"mniExit", "終了(&X)"}}},
+      {"mniExit", "終了(&X)"},
+      {"mniBar13", "-"}}},
     {"mnuHenshu",
      "編集(&E)",
      {{"mniUndo", "元に戻す(&U)"},
@@ -57,7 +60,10 @@ const Menu kMenus[] = {
       {"mniBar6", "-"},
       {"mniAll", "全て選択(&A)"},
       {"mniNow", "日付と時刻(&D)"},
-      {"mniHakusi", "白紙(&W)"}}},
+      {"mniHakusi", "白紙(&W)"},
+      {"mniBar12", "-"},
+      {"mniRedo", "やり直し(&R)"},
+      {"mniFindNext", "次を検索(&N)"}}},
     {"mniBunsyo",
      "文書構造(&W)",
      {{"mniHTML", "HTML(&HTML)"},
@@ -111,6 +117,7 @@ void Form1::createMenus()
         menuBar()->addMenu(buildMenu(menu, this));
 
     action(QStringLiteral("mniWWW"))->setShortcut(Qt::Key_F5);
+    addStandardShortcuts(*this);
     for (const char *toggle : {"mniT", "mniTag"})
         action(QString::fromUtf8(toggle))->setCheckable(true);
     connect(action(QStringLiteral("mniT")), &QAction::triggered, this, &Form1::mniT_Click);

@@ -1,6 +1,7 @@
 #include "document/DocumentCommands.h"
 
 #include "app/Form1.h"
+#include "app/RecentFiles.h"
 #include "document/ByteEscapeDisplay.h"
 #include "document/ByteEscapeText.h"
 #include "document/DocumentFile.h"
@@ -13,6 +14,8 @@
 #include "platform/MessageBox.h"
 #include "platform/PrinterService.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 using namespace DocumentMessages;
@@ -128,6 +131,30 @@ void DocumentCommands::openFile(const QString &path)
     Q_EMIT formatChanged();
     showByteEscapes(*form_.Text1, format_.writtenEscapeBase());
     tellWhatSavingKeeps(path, *document);
+    Q_EMIT fileUsed(path);
+}
+
+bool DocumentCommands::openAfterPrompt(const QString &path)
+{
+    if (!askToSaveFirst())
+        return false;
+    openFile(path);
+    return true;
+}
+
+void DocumentCommands::restoreUnsaved(QByteArrayView utf8, const QString &path,
+                                      const DocumentFormat &format)
+{
+    Module1 &module = form_.module1();
+    module.sFileName = path;
+    form_.setWindowTitle(path.isEmpty() ? kUntitledCaption : titledCaption(path));
+    placingText_ = true;
+    form_.Text1->setWholeUtf8(utf8);
+    placingText_ = false;
+    module.bModified = true;
+    format_ = format;
+    Q_EMIT formatChanged();
+    showByteEscapes(*form_.Text1, format_.writtenEscapeBase());
 }
 
 void DocumentCommands::mniSave_Click()
@@ -319,6 +346,7 @@ bool DocumentCommands::writeDocument(const QString &path)
     }
     format_ = format;
     Q_EMIT formatChanged();
+    Q_EMIT fileUsed(path);
     return true;
 }
 
@@ -330,8 +358,24 @@ bool DocumentCommands::chooseFile(FileDialog kind, const QString &title, const Q
     d.CancelError = true;
     d.DialogTitle = title;
     d.Filter = filter;
+    d.FilterIndex = 1;
+    d.DefaultExt = kind == FileDialog::Save ? QStringLiteral("html") : QString();
+    d.InitDir = startFolder();
     const bool chosen = kind == FileDialog::Save ? d.ShowSave() : d.ShowOpen();
     return chosen && !d.FileName.isEmpty();
+}
+
+// The document's own folder; else the folder of the file any dialog last
+// returned, or of the newest recent file; else the home folder.
+QString DocumentCommands::startFolder()
+{
+    const QStringList recent = form_.recentFiles->files();
+    for (const QString &file : {form_.module1().sFileName, dialog().FileName, recent.value(0)}) {
+        const QFileInfo folder(QFileInfo(file).absolutePath());
+        if (!file.isEmpty() && folder.isDir())
+            return folder.absoluteFilePath();
+    }
+    return QDir::homePath();
 }
 
 std::optional<DecodedDocument> DocumentCommands::readDocument(const QString &path)

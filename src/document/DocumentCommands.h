@@ -23,6 +23,14 @@ public:
     // Reads the file and makes it the document; on failure tells the user
     // and leaves everything as it was.
     void openFile(const QString &path);
+    // Open without its dialog (a file dropped, given on the command line or
+    // picked from the recent files): the unsaved-changes prompt, then
+    // openFile. False when the prompt was cancelled.
+    bool openAfterPrompt(const QString &path);
+    // Makes text, unsaved, the document again, as it stood before the
+    // program ended without saving it: its file (empty for an untitled
+    // document) and the format that file is written in.
+    void restoreUnsaved(QByteArrayView utf8, const QString &path, const DocumentFormat &format);
     // The close check: true when the window may close.
     bool Form_QueryUnload();
 
@@ -40,6 +48,8 @@ public:
 Q_SIGNALS:
     // New, Open or a write has set the document's format.
     void formatChanged();
+    // A document file was read into the window or written from it.
+    void fileUsed(const QString &path);
 
 private:
     // The unsaved-changes prompt of New, Open and Blank page; true when the
@@ -67,6 +77,7 @@ private:
     // chosen (in dialog().FileName).
     bool chooseFile(FileDialog kind, const QString &title, const QString &filter);
 
+    QString startFolder();
     CommonDialog &dialog();
     MessageBoxService &messages();
 

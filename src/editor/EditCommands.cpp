@@ -11,6 +11,7 @@
 EditCommands::EditCommands(Form1 &form) : QObject(&form), form_(form)
 {
     form.connectItem("mniUndo", this, &EditCommands::mniUndo_Click);
+    form.connectItem("mniRedo", this, &EditCommands::mniRedo_Click);
     form.connectItem("mniCut", this, &EditCommands::mniCut_Click);
     form.connectItem("mniCopy", this, &EditCommands::mniCopy_Click);
     form.connectItem("mniPest", this, &EditCommands::mniPest_Click);
@@ -33,6 +34,13 @@ TextBox &EditCommands::Text1() const
 void EditCommands::mniUndo_Click()
 {
     Text1().undo();
+    Text1().setFocus(Qt::OtherFocusReason);
+}
+
+// Takes back the last undo, as the text box keeps it.
+void EditCommands::mniRedo_Click()
+{
+    Text1().redo();
     Text1().setFocus(Qt::OtherFocusReason);
 }
 

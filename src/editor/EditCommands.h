@@ -15,6 +15,7 @@ public:
     explicit EditCommands(Form1 &form);
 
     void mniUndo_Click();
+    void mniRedo_Click();
     void mniCut_Click();
     void mniCopy_Click();
     void mniPest_Click();

@@ -1,20 +1,24 @@
 #include "platform/CommonDialog.h"
 
+#include <QFileInfo>
+
 bool CommonDialog::ShowOpen()
 {
-    return finishFileDialog(runFileDialog(FileDialogKind::Open));
+    return finishFileDialog(runFileDialog(FileDialogKind::Open), FileDialogKind::Open);
 }
 
 bool CommonDialog::ShowSave()
 {
-    return finishFileDialog(runFileDialog(FileDialogKind::Save));
+    return finishFileDialog(runFileDialog(FileDialogKind::Save), FileDialogKind::Save);
 }
 
-bool CommonDialog::finishFileDialog(const QString &chosen)
+bool CommonDialog::finishFileDialog(const QString &chosen, FileDialogKind kind)
 {
     if (chosen.isEmpty())
         return !CancelError;
-    FileName = chosen;
+    FileName = kind == FileDialogKind::Save
+                   ? withDefaultExtension(chosen, DefaultExt, Filter, FilterIndex)
+                   : chosen;
     return true;
 }
 
@@ -53,4 +57,27 @@ QStringList CommonDialog::qtNameFilters(const QString &filter)
                                           : description + QStringLiteral(" (") + list + u')');
     }
     return filters;
+}
+
+bool CommonDialog::filterListsExtension(const QString &filter, int filterIndex,
+                                        const QString &extension)
+{
+    const QStringList parts = filter.split(u'|');
+    const qsizetype patterns = qsizetype(filterIndex) * 2 - 1;
+    if (extension.isEmpty() || filterIndex < 1 || patterns >= parts.size())
+        return false;
+    const QString wanted = QStringLiteral("*.") + extension;
+    for (const QString &pattern : parts[patterns].split(u';'))
+        if (pattern.trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString CommonDialog::withDefaultExtension(const QString &path, const QString &extension,
+                                           const QString &filter, int filterIndex)
+{
+    if (!QFileInfo(path).suffix().isEmpty() ||
+        !filterListsExtension(filter, filterIndex, extension))
+        return path;
+    return path + u'.' + extension;
 }

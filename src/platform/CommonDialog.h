@@ -19,12 +19,18 @@ public:
 
     QString DialogTitle;
     QString Filter;      // "desc|pattern;pattern|desc|pattern|" form
-    int FilterIndex = 1; // the pair chosen when the dialog opens, from 1
+    // The pair chosen when the dialog opens, from 1; a file dialog leaves
+    // the user's choice here.
+    int FilterIndex = 1;
     QString InitDir;
     QString FileName;
     bool CancelError = false;
     QString HelpFile;
     int HelpCommand = 0;
+    // Without a dot ("html"): the save dialog appends it to a name without
+    // an extension when the chosen filter lists it. Empty: names are kept
+    // as typed.
+    QString DefaultExt;
 
     // Each returns false when the user cancelled and CancelError is set: the
     // calling command treats that as a failure and ends. A cancel with
@@ -40,16 +46,25 @@ public:
     // Qt name filter per description/pattern pair. "*.*" becomes "*": on this
     // platform a program file has no extension.
     static QStringList qtNameFilters(const QString &filter);
+    // Whether the filter's pair at filterIndex (1-based) lists
+    // "*.<extension>".
+    static bool filterListsExtension(const QString &filter, int filterIndex,
+                                     const QString &extension);
+    // path with "." + extension appended when path has none and the
+    // filter at filterIndex lists the extension.
+    static QString withDefaultExtension(const QString &path, const QString &extension,
+                                        const QString &filter, int filterIndex);
 
 protected:
     enum class FileDialogKind { Open, Save };
     // Runs one dialog with the current settings; returns the chosen path, or
-    // an empty string when cancelled.
+    // an empty string when cancelled, and sets FilterIndex to the filter
+    // chosen.
     virtual QString runFileDialog(FileDialogKind kind) = 0;
     // Returns false when cancelled.
     virtual bool runPrintDialog(QPrinter &printer) = 0;
     virtual void runHelp() = 0;
 
 private:
-    bool finishFileDialog(const QString &chosen);
+    bool finishFileDialog(const QString &chosen, FileDialogKind kind);
 };

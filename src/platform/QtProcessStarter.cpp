@@ -1,5 +1,6 @@
 #include "platform/QtProcessStarter.h"
 
+#include <QDesktopServices>
 #include <QProcess>
 
 bool QtProcessStarter::startDetached(const QString &program, const QStringList &arguments)
@@ -7,4 +8,9 @@ bool QtProcessStarter::startDetached(const QString &program, const QStringList &
     if (program.isEmpty())
         return false;
     return QProcess::startDetached(program, arguments);
+}
+
+bool QtProcessStarter::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
 }

@@ -7,4 +7,5 @@ class QtProcessStarter : public ProcessStarter
 {
 public:
     bool startDetached(const QString &program, const QStringList &arguments) override;
+    bool openUrl(const QUrl &url) override;
 };

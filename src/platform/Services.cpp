@@ -1,6 +1,6 @@
 #include "platform/Services.h"
 
-#include "platform/DesktopHelpViewer.h"
+#include "platform/HelpWindow.h"
 #include "platform/QtCommonDialog.h"
 #include "platform/QtFontList.h"
 #include "platform/QtMessageBox.h"
@@ -9,9 +9,11 @@
 #include "platform/QtSettingsStore.h"
 #include "platform/SystemClock.h"
 
+#include <QStandardPaths>
+
 Services Services::real()
 {
-    auto help = std::make_shared<DesktopHelpViewer>();
+    auto help = std::make_shared<HelpWindowViewer>();
     return Services{
         .commonDialog = std::make_shared<QtCommonDialog>(help),
         .messageBox = std::make_shared<QtMessageBox>(),
@@ -21,5 +23,7 @@ Services Services::real()
         .clock = std::make_shared<SystemClock>(),
         .printer = std::make_shared<QtPrinterService>(),
         .help = help,
+        .recoveryFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                          QStringLiteral("/recovery"),
     };
 }

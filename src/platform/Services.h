@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 class CommonDialog;
@@ -21,6 +22,8 @@ struct Services {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<PrinterService> printer;
     std::shared_ptr<HelpViewer> help;
+    // Where unsaved documents are kept against a crash; empty for none.
+    QString recoveryFolder;
 
     // The desktop's own implementations.
     static Services real();

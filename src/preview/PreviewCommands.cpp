@@ -22,8 +22,17 @@ PreviewCommands::PreviewCommands(Form1 &form) : QObject(&form), form_(form)
 void PreviewCommands::mniWWW_Click()
 {
     const QString file = previewFilePath();
-    if (!writePreviewFile(file, documentBytes(form_)) || !startBrowser(file))
+    if (!writePreviewFile(file, documentBytes(form_)) || !openPreview(file))
         showBrowserError();
+}
+
+// Without a browser of the user's choice the desktop's default one shows
+// the page.
+bool PreviewCommands::openPreview(const QString &file)
+{
+    if (browserCall(form3().Text1->text(), file).program.isEmpty())
+        return form_.services().processes->openUrl(QUrl::fromLocalFile(file));
+    return startBrowser(file);
 }
 
 void PreviewCommands::mnuWWWOption_Click()

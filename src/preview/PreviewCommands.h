@@ -28,6 +28,7 @@ public:
 
 private:
     void createForm3();
+    bool openPreview(const QString &file);
 
     Form1 &form_;
     Form3 *form3_ = nullptr;

@@ -1,6 +1,7 @@
 #include "search/SearchCommands.h"
 
 #include "app/Form1.h"
+#include "editor/TextBox.h"
 #include "search/Form7.h"
 #include "search/SearchDialogWindow.h"
 #include "search/frmFind.h"
@@ -9,13 +10,29 @@ SearchCommands::SearchCommands(Form1 &form) : QObject(&form), form_(form)
 {
     form.connectItem("mniFind", this, &SearchCommands::mniFind_Click);
     form.connectItem("mniTikan", this, &SearchCommands::mniTikan_Click);
+    form.connectItem("mniFindNext", this, &SearchCommands::mniFindNext_Click);
 }
 
 void SearchCommands::mniFind_Click()
 {
-    if (!find_)
+    if (!find_) {
         find_ = new frmFind(form_);
+        connect(find_, &frmFind::searched, this,
+                [this](const LastSearch &search) { last_ = search; });
+    }
     showSearchDialog(*find_);
+}
+
+void SearchCommands::mniFindNext_Click()
+{
+    if (last_.pattern.isEmpty()) {
+        mniFind_Click();
+        return;
+    }
+    TextBox &document = *form_.Text1;
+    selectNextOccurrence(form_, last_.pattern,
+                         qsizetype(document.selStart()) + document.selLength(), last_.comparison);
+    document.takeFocus();
 }
 
 void SearchCommands::mniTikan_Click()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/FindNext.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -16,6 +18,9 @@ public:
 
     void mniFind_Click();
     void mniTikan_Click();
+    // Runs the find dialog's last search again from after the selection;
+    // opens the dialog when nothing was searched yet.
+    void mniFindNext_Click();
 
     // The open dialogs; null when not loaded.
     frmFind *findDialog() const;
@@ -25,4 +30,5 @@ private:
     Form1 &form_;
     QPointer<frmFind> find_;
     QPointer<Form7> replace_;
+    LastSearch last_;
 };

@@ -4,7 +4,7 @@
 #include "app/Twips.h"
 #include "editor/TextBox.h"
 #include "platform/MessageBox.h"
-#include "search/DocumentSearch.h"
+#include "search/FindNext.h"
 #include "search/SearchDialogWindow.h"
 #include "search/SearchEngine.h"
 #include "search/SearchField.h"
@@ -82,13 +82,8 @@ void frmFind::Command1_Click()
         Check2->isChecked() ? 0 : qsizetype(document.selStart()) + document.selLength();
     const auto comparison =
         Check1->isChecked() ? SearchEngine::Comparison::Exact : SearchEngine::Comparison::Folded;
-    const qsizetype found = findInDocument(document, pattern, start, comparison);
-    if (found < 0) {
-        messages.show(QStringLiteral("文書の検索が終わりました。"), MsgIcon::Information,
-                      MsgButtons::OK, QStringLiteral("検索"));
-    } else {
-        document.setSelection(int(found), int(pattern.size()));
-    }
+    selectNextOccurrence(form_, pattern, start, comparison);
+    Q_EMIT searched(LastSearch{pattern, comparison});
     Check2->setChecked(false);
     document.takeFocus();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/FindNext.h"
+
 #include <QDialog>
 
 class Form1;
@@ -23,6 +25,10 @@ public:
 
     void Command1_Click();
     void Command2_Click();
+
+Q_SIGNALS:
+    // A click of the search button ran this search.
+    void searched(const LastSearch &search);
 
 private:
     void Form_Load();

@@ -71,14 +71,16 @@ void TestForm1::menusHoldTheirItemsInOrder_data()
     QTest::addColumn<QStringList>("items");
     QTest::newRow("file") << "mnuFile"
                           << "ﾌｧｲﾙ(&F)"
-                          << QStringList{"mniNew",  "mniOpen",  "mniBar1", "mniSave", "mniNameSave",
-                                         "mniBar2", "mniPrint", "mniBar3", "mniExit"};
+                          << QStringList{"mniNew",      "mniOpen",  "mniBar1",  "mniSave",
+                                         "mniNameSave", "mniBar2",  "mniPrint", "mniBar3",
+                                         "mniExit",     "mniBar13", "mnuRecent"};
     QTest::newRow("edit") << "mnuHenshu"
                           << "編集(&E)"
-                          << QStringList{"mniUndo", "mniBar4",  "mniCut",    "mniCopy",
-                                         "mniPest", "mniFail",  "mniElase",  "mniBar5",
-                                         "mniFind", "mniTikan", "mnuHenkan", "mniBar6",
-                                         "mniAll",  "mniNow",   "mniHakusi"};
+                          << QStringList{"mniUndo", "mniBar4",    "mniCut",    "mniCopy",
+                                         "mniPest", "mniFail",    "mniElase",  "mniBar5",
+                                         "mniFind", "mniTikan",   "mnuHenkan", "mniBar6",
+                                         "mniAll",  "mniNow",     "mniHakusi", "mniBar12",
+                                         "mniRedo", "mniFindNext"};
     QTest::newRow("conversions") << "mnuHenkan"
                                  << "文字列一括変換(&H)"
                                  << QStringList{"mnuHenkanKomozi", "mnuHenkanOomozi",

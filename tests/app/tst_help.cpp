@@ -1,13 +1,17 @@
 #include "app/Form1.h"
 #include "app/Form4.h"
+#include "app/HelpFile.h"
 #include "app/Maker.h"
 #include "editor/TextBox.h"
+#include "platform/HelpWindow.h"
 #include "platform/scripted/ScriptedServices.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTextBrowser>
 #include <QtTest>
 
 class TestHelp : public QObject
@@ -26,6 +30,7 @@ private slots:
     void homePage_data();
     void homePage();
     void aboutShowsProgramAndMaker();
+    void helpWindowBrowsesAndSearchesThePage();
 };
 
 void TestHelp::helpOpensPageAtContents()
@@ -135,6 +140,37 @@ void TestHelp::aboutShowsProgramAndMaker()
 
     QVERIFY(seen);
     QVERIFY(form.findChildren<Form4 *>().isEmpty()); // unloaded
+}
+
+// The program's own help window, used when no twin stands in for it.
+void TestHelp::helpWindowBrowsesAndSearchesThePage()
+{
+    HelpWindowViewer viewer;
+    QVERIFY(viewer.showContents(helpFilePath()));
+    HelpWindow *window = viewer.window();
+    QVERIFY(window && window->isVisible());
+    QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
+    QTextBrowser &browser = *window->browser;
+    QVERIFY(browser.toPlainText().contains(QStringLiteral("ショートカットキー")));
+    QVERIFY(!window->back->isEnabled());
+
+    browser.setSource(QUrl(QStringLiteral("#keys")));
+    QVERIFY(window->back->isEnabled());
+    window->back->trigger();
+    QVERIFY(window->forward->isEnabled());
+
+    window->searchField->setText(QStringLiteral("文字コード"));
+    QVERIFY(window->findNext());
+    QCOMPARE(browser.textCursor().selectedText(), QStringLiteral("文字コード"));
+    const int first = browser.textCursor().position();
+    QVERIFY(window->findNext());
+    QVERIFY(browser.textCursor().position() > first);
+    window->searchField->setText(QStringLiteral("見当たらない語"));
+    QVERIFY(!window->findNext());
+
+    // Asked again, the same window comes forward.
+    QVERIFY(viewer.showContents(helpFilePath()));
+    QCOMPARE(viewer.window(), window);
 }
 
 QTEST_MAIN(TestHelp)

@@ -1,4 +1,4 @@
-#include "platform/DesktopHelpViewer.h"
+#include "platform/HelpWindow.h"
 #include "platform/QtCommonDialog.h"
 #include "platform/QtFontList.h"
 #include "platform/QtMessageBox.h"
@@ -25,6 +25,8 @@ private slots:
 
     void qtNameFilters_data();
     void qtNameFilters();
+    void defaultExtension_data();
+    void defaultExtension();
 
     void cancelAsError_data();
     void cancelAsError();
@@ -171,6 +173,29 @@ void TestPlatform::helpGoesToViewer()
     QCOMPARE(viewer->shown, QStringList{"/x/help.html"});
 }
 
+void TestPlatform::defaultExtension_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no extension, HTML filter") << "/d/page" << 1 << "/d/page.html";
+    QTest::newRow("own extension kept") << "/d/page.htm" << 1 << "/d/page.htm";
+    QTest::newRow("other extension kept") << "/d/page.txt" << 1 << "/d/page.txt";
+    QTest::newRow("dot in the folder") << "/d.x/page" << 1 << "/d.x/page.html";
+    QTest::newRow("filter without html") << "/d/page" << 2 << "/d/page";
+    QTest::newRow("no such filter") << "/d/page" << 3 << "/d/page";
+}
+
+void TestPlatform::defaultExtension()
+{
+    QFETCH(QString, path);
+    QFETCH(int, filterIndex);
+    QFETCH(QString, expected);
+    const QString filter = "HTML(*.html)|*.html;*.htm|すべてのファイル(*.*)|*.*";
+    QCOMPARE(CommonDialog::withDefaultExtension(path, "html", filter, filterIndex), expected);
+    QCOMPARE(CommonDialog::withDefaultExtension(path, "", filter, filterIndex), path);
+}
+
 void TestPlatform::qtFileDialogBuiltFromSettings()
 {
     QTemporaryDir dir;
@@ -183,18 +208,35 @@ void TestPlatform::qtFileDialogBuiltFromSettings()
     const auto open = dialog.buildFileDialog(QtCommonDialog::FileDialogKind::Open);
     QCOMPARE(open->windowTitle(), dialog.DialogTitle);
     QCOMPARE(open->nameFilters(), CommonDialog::qtNameFilters(dialog.Filter));
-    QCOMPARE(open->selectedNameFilter(), open->nameFilters().at(0));
+    // Shown by its caption alone (the patterns hidden).
+    QCOMPARE(open->selectedNameFilter(), QString("EXEファイル(*.exe)"));
     QCOMPARE(open->directory().absolutePath(), QDir(dir.path()).absolutePath());
     QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(open->fileMode(), QFileDialog::ExistingFile);
 
     dialog.FilterIndex = 2;
     QCOMPARE(dialog.buildFileDialog(QtCommonDialog::FileDialogKind::Open)->selectedNameFilter(),
-             open->nameFilters().at(1));
+             QString("すべてのファイル(*.*)"));
+    dialog.FilterIndex = 1;
 
+    // Each filter's caption once, without its patterns repeated after it.
+    QVERIFY(open->testOption(QFileDialog::HideNameFilterDetails));
+    QCOMPARE(open->defaultSuffix(), QString());
+
+    dialog.Filter = "HTML(*.html)|*.html;*.htm|すべてのファイル(*.*)|*.*";
+    dialog.DefaultExt = "html";
+    dialog.FileName = "/elsewhere/last.html";
     const auto save = dialog.buildFileDialog(QtCommonDialog::FileDialogKind::Save);
     QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(save->fileMode(), QFileDialog::AnyFile);
+    // The start folder holds, offering the last name there.
+    QCOMPARE(save->directory().absolutePath(), QDir(dir.path()).absolutePath());
+    // The extension follows the chosen filter.
+    QCOMPARE(save->defaultSuffix(), QString("html"));
+    Q_EMIT save->filterSelected(save->nameFilters().at(1));
+    QCOMPARE(save->defaultSuffix(), QString());
+    Q_EMIT save->filterSelected(save->nameFilters().at(0));
+    QCOMPARE(save->defaultSuffix(), QString("html"));
 }
 
 // A command that gives no title of its own shows the one the dialog was last
@@ -351,9 +393,10 @@ void TestPlatform::processStartFailures()
 void TestPlatform::helpViewerRefusesMissingFile()
 {
     QTemporaryDir dir;
-    DesktopHelpViewer viewer;
+    HelpWindowViewer viewer;
     QVERIFY(!viewer.showContents(dir.filePath("Kelvara-Help.html")));
     QVERIFY(!viewer.showContents(dir.path())); // a folder is no help file
+    QVERIFY(!viewer.window());
 }
 
 void TestPlatform::fontFamiliesWithoutFoundries()

@@ -78,7 +78,7 @@ private slots:
     void cancelEmptiesPathForTheRun();
     void browsePicksProgram();
 
-    void previewWithoutPathWritesFileAndWarns();
+    void previewWithoutPathOpensTheDefaultBrowser();
     void previewStartsBrowserOnFile_data();
     void previewStartsBrowserOnFile();
     void previewWritesDocumentBytes();
@@ -234,7 +234,7 @@ void TestPreview::cancelEmptiesPathForTheRun()
              QString("/usr/bin/stored-browser"));
     form->action("mniWWW")->trigger();
     QVERIFY(twins.processes->starts.empty());
-    QCOMPARE(twins.messageBox->boxes.size(), size_t(1));
+    QCOMPARE(twins.processes->urls.size(), size_t(1)); // the default browser
     QVERIFY(QFile::exists(previewFilePath()));
 
     whenModal<Form3>([](Form3 &dialog) {
@@ -282,13 +282,20 @@ void TestPreview::browsePicksProgram()
     QVERIFY(twins.settings->entries.empty()); // Browse stores nothing
 }
 
-void TestPreview::previewWithoutPathWritesFileAndWarns()
+void TestPreview::previewWithoutPathOpensTheDefaultBrowser()
 {
     const auto form = start();
     form->action("mniWWW")->trigger();
 
     QVERIFY(readAll(previewFilePath()).startsWith("<html>\r\n<head>\r\n"));
     QVERIFY(twins.processes->starts.empty());
+    QCOMPARE(twins.processes->urls.size(), size_t(1));
+    QCOMPARE(twins.processes->urls[0], QUrl::fromLocalFile(previewFilePath()));
+    QVERIFY(twins.messageBox->boxes.empty());
+
+    // No default browser either: the preview's one message.
+    twins.processes->result = false;
+    form->action("mniWWW")->trigger();
     QCOMPARE(twins.messageBox->boxes.size(), size_t(1));
     const auto &box = twins.messageBox->boxes[0];
     QCOMPARE(box.text, kBrowserError);
@@ -333,6 +340,7 @@ void TestPreview::previewStartsBrowserOnFile()
     form->action("mniWWW")->trigger();
     QCOMPARE(twins.messageBox->boxes.size(), size_t(1));
     QCOMPARE(twins.messageBox->boxes[0].text, kBrowserError);
+    QVERIFY(twins.processes->urls.empty()); // no stand-in for the user's own browser
 }
 
 void TestPreview::previewWritesDocumentBytes()

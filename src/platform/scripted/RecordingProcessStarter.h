@@ -4,7 +4,7 @@
 
 #include <vector>
 
-// Records the programs it is asked to start and reports a set result.
+// Records the programs and addresses it is asked to open and reports a set result.
 class RecordingProcessStarter : public ProcessStarter
 {
 public:
@@ -19,6 +19,13 @@ public:
         return result;
     }
 
+    bool openUrl(const QUrl &url) override
+    {
+        urls.push_back(url);
+        return result;
+    }
+
     bool result = true;
     std::vector<Start> starts;
+    std::vector<QUrl> urls;
 };

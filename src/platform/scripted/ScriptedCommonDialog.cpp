@@ -16,7 +16,7 @@ void ScriptedCommonDialog::record(Kind kind)
 ScriptedCommonDialog::Answer ScriptedCommonDialog::nextAnswer()
 {
     if (answers_.empty())
-        return {false, {}};
+        return {false, {}, 1};
     Answer answer = answers_.front();
     answers_.pop_front();
     return answer;
@@ -26,6 +26,8 @@ QString ScriptedCommonDialog::runFileDialog(FileDialogKind kind)
 {
     record(kind == FileDialogKind::Open ? Kind::Open : Kind::Save);
     const Answer answer = nextAnswer();
+    if (answer.accepted)
+        FilterIndex = answer.filterIndex;
     return answer.accepted ? answer.path : QString();
 }
 

@@ -30,9 +30,13 @@ public:
     // Help shows are handed on to this viewer when there is one.
     explicit ScriptedCommonDialog(std::shared_ptr<HelpViewer> help = {});
 
-    void answerPath(const QString &path) { answers_.push_back({true, path}); }
-    void answerAccept() { answers_.push_back({true, {}}); } // for the print dialog
-    void answerCancel() { answers_.push_back({false, {}}); }
+    // filterIndex: the filter the user chose, 1-based.
+    void answerPath(const QString &path, int filterIndex = 1)
+    {
+        answers_.push_back({true, path, filterIndex});
+    }
+    void answerAccept() { answers_.push_back({true, {}, 1}); } // for the print dialog
+    void answerCancel() { answers_.push_back({false, {}, 1}); }
     qsizetype pendingAnswers() const { return qsizetype(answers_.size()); }
 
     std::vector<Show> shows;
@@ -46,6 +50,7 @@ private:
     struct Answer {
         bool accepted;
         QString path;
+        int filterIndex;
     };
     void record(Kind kind);
     Answer nextAnswer();

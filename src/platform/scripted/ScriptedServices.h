@@ -24,8 +24,12 @@ struct ScriptedServices {
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>();
     std::shared_ptr<PdfPrinterService> printer = std::make_shared<PdfPrinterService>();
 
+    // Empty: no recovery files.
+    QString recoveryFolder;
+
     Services services() const
     {
-        return Services{commonDialog, messageBox, settings, processes, fonts, clock, printer, help};
+        return Services{commonDialog, messageBox, settings, processes,     fonts,
+                        clock,        printer,    help,     recoveryFolder};
     }
 };
