@@ -19,11 +19,11 @@
 namespace
 {
 
-// A caption left of a value box, as wide as its text.
-QLabel *addCaption(QWidget *parent, const QString &name, const QString &caption, int y)
+// A caption left of a value box, widened to its whole text where the font
+// needs more room than the dialog gives it.
+QLabel *addWholeCaption(QWidget *parent, const QString &name, const QString &caption, int y)
 {
-    auto *label = addControl<QLabel>(parent, name, 75, y, 450, 240);
-    label->setText(caption);
+    QLabel *label = addCaption(parent, name, caption, 75, y, 450);
     label->resize(label->size().expandedTo(label->sizeHint()));
     return label;
 }
@@ -70,11 +70,11 @@ Form5::Form5(Module1 &module, TextBox &Text1, QWidget *owner)
     makeFixedDialog(*this, 3285, 2310);
 
     QLabel *widthCaption =
-        addCaption(this, QStringLiteral("Label2"), QStringLiteral("横幅："), 225);
+        addWholeCaption(this, QStringLiteral("Label2"), QStringLiteral("横幅："), 150);
     Label4 = addValueLabel(this, QStringLiteral("Label4"), 150);
     VScroll1 = addSpin(this, QStringLiteral("VScroll1"), 150, Label4);
     QLabel *heightCaption =
-        addCaption(this, QStringLiteral("Label1"), QStringLiteral("縦幅："), 675);
+        addWholeCaption(this, QStringLiteral("Label1"), QStringLiteral("縦幅："), 600);
     Label3 = addValueLabel(this, QStringLiteral("Label3"), 600);
     VScroll2 = addSpin(this, QStringLiteral("VScroll2"), 600, Label3);
     // Where the font draws the captions wider than their room, the value
