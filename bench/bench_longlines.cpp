@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <ctime>
 #include <memory>
 
@@ -69,6 +70,23 @@ void BM_TypeAtEndShown(benchmark::State &state)
         QApplication::sendEvent(&box, &press);
         box.viewport()->repaint();
         QApplication::processEvents();
+    }
+}
+
+// The first keystroke after the document is shown, the one a user who has
+// just opened it waits for.
+void BM_FirstKeystrokeShown(benchmark::State &state)
+{
+    for (auto _ : state) {
+        ShownWindow window(documentFile(state));
+        TextBox &box = *window.form.Text1;
+        const auto start = std::chrono::steady_clock::now();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(&box, &press);
+        box.viewport()->repaint();
+        QApplication::processEvents();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 
@@ -127,6 +145,12 @@ void sizesAndShapes(benchmark::internal::Benchmark *benchmark)
 } // namespace
 
 BENCHMARK(BM_TypeAtEndShown)->Apply(sizesAndShapes)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstKeystrokeShown)
+    ->Apply(sizesAndShapes)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenShown)
     ->ArgNames({"MB", "one_line"})
     ->Args({20, 0})

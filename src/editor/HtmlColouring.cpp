@@ -1,5 +1,6 @@
 #include "editor/HtmlColouring.h"
 
+#include "editor/LongLineRuns.h"
 #include "editor/StyleSheetColouring.h"
 #include "editor/TextBox.h"
 #include "editor/TextPieces.h"
@@ -91,7 +92,7 @@ void LongLineScan::feed(std::string_view piece)
 
 HtmlColouring::HtmlColouring(TextBox &box)
     : QObject(&box), box_(box), lexer_(new QsciLexerHTML(this)),
-      styleSheets_(new StyleSheetColouring(box))
+      styleSheets_(new StyleSheetColouring(box)), longLineRuns_(new LongLineRuns(box))
 {
     const QFont font = box.font();
     lexer_->setDefaultFont(font);
@@ -117,6 +118,11 @@ HtmlColouring::HtmlColouring(TextBox &box)
             [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
                 noteChange(type, position, length);
             });
+    // Decided at once, so that a long line is laid out only in its runs.
+    connect(&box, &TextBox::wholeTextReplaced, this, [this] {
+        checkLines();
+        longLineRuns_->styleWholeText();
+    });
 }
 
 void HtmlColouring::setEnabled(bool enabled)
@@ -180,6 +186,7 @@ void HtmlColouring::attach(bool attached)
         return;
     }
     lexing_ = true;
+    longLineRuns_->setActive(false);
     box_.SendScintilla(TextBox::SCI_SETLEXERLANGUAGE, 0UL, lexer_->lexer());
     // Keyword sets 1 to 9 of the lexer are the document's sets 0 to 8.
     for (int set = 0; set <= 8; ++set) {
@@ -199,4 +206,5 @@ void HtmlColouring::stopLexing()
     lexing_ = false;
     box_.SendScintilla(TextBox::SCI_SETLEXER, TextBox::SCLEX_CONTAINER);
     box_.SendScintilla(TextBox::SCI_CLEARDOCUMENTSTYLE);
+    longLineRuns_->setActive(true);
 }

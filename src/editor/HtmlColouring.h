@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+class LongLineRuns;
 class QsciLexerHTML;
 class StyleSheetColouring;
 class TextBox;
@@ -40,6 +41,7 @@ private:
     TextBox &box_;
     QsciLexerHTML *lexer_;
     StyleSheetColouring *styleSheets_;
+    LongLineRuns *longLineRuns_;
     bool enabled_ = false;
     bool longLine_ = false;
     bool lexing_ = false;

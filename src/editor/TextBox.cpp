@@ -155,6 +155,7 @@ void TextBox::setWholeUtf8(QByteArrayView utf8)
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
+    Q_EMIT wholeTextReplaced();
     SendScintilla(SCI_GOTOPOS, 0L);
 }
 
@@ -185,6 +186,7 @@ void TextBox::replaceWholeText(const QString &text)
     SendScintilla(SCI_ENDUNDOACTION);
     if (large)
         setLineIndexKept(true);
+    Q_EMIT wholeTextReplaced();
     SendScintilla(SCI_GOTOPOS, 0L);
 }
 
@@ -239,6 +241,7 @@ void TextBox::convertWholeText(const std::function<QByteArray(QByteArrayView)> &
     SendScintilla(SCI_ENDUNDOACTION);
     if (indexReleased)
         setLineIndexKept(true);
+    Q_EMIT wholeTextReplaced();
     SendScintilla(SCI_GOTOPOS, 0L);
 }
 

@@ -68,6 +68,9 @@ Q_SIGNALS:
     // just before it is applied; emptyAfter tells whether the document will
     // be empty once it is.
     void contentChanged(bool emptyAfter);
+    // Raised when New, Open, a conversion or Replace All has replaced the
+    // whole text, before the caret moves and anything lays the text out.
+    void wholeTextReplaced();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
