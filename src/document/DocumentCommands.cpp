@@ -13,10 +13,14 @@
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/PrinterService.h"
+#include "platform/ProgressService.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
 
 using namespace DocumentMessages;
 
@@ -46,6 +50,11 @@ DocumentCommands::DocumentCommands(Form1 &form) : QObject(&form), form_(form)
 CommonDialog &DocumentCommands::dialog()
 {
     return *form_.services().commonDialog;
+}
+
+ProgressService &DocumentCommands::progress()
+{
+    return *form_.services().progress;
 }
 
 MessageBoxService &DocumentCommands::messages()
@@ -319,10 +328,17 @@ bool DocumentCommands::saveAs()
 
 bool DocumentCommands::writeDocument(const QString &path)
 {
+    // Encoded and written away from the window, which takes no input
+    // meanwhile, so the text stays as it is; a save is never given up
+    // halfway.
+    const auto inBackground = [this](const std::function<void()> &work) {
+        progress().run(QStringLiteral("ファイルを保存しています..."), false, work);
+    };
+    const QByteArrayView text = form_.Text1->wholeUtf8();
     DocumentFormat format = format_;
     EncodedDocument encoded;
     try {
-        encoded = encodeDocument(form_.Text1->wholeUtf8(), format);
+        inBackground([&] { encoded = encodeDocument(text, format); });
         if (!encoded.unencodable.isEmpty()) {
             if (messages().show(unencodableChars(format.encoding, encoded.unencodable),
                                 MsgIcon::Exclamation, MsgButtons::OKCancel) != MsgAnswer::OK)
@@ -331,7 +347,8 @@ bool DocumentCommands::writeDocument(const QString &path)
             // even when its meta tag still names the old encoding.
             format.encoding = TextEncoding::Utf8;
             format.hasBom = true;
-            encoded = encodeDocument(form_.Text1->wholeUtf8(), format);
+            encoded = EncodedDocument();
+            inBackground([&] { encoded = encodeDocument(text, format); });
         }
     } catch (const std::bad_alloc &) {
         messages().show(saveOutOfMemory(), MsgIcon::Critical);
@@ -339,7 +356,9 @@ bool DocumentCommands::writeDocument(const QString &path)
     }
     QString reason;
     bool fileChanged = false;
-    if (!writeDocumentFile(path, encoded.bytes, reason, fileChanged)) {
+    bool written = false;
+    inBackground([&] { written = writeDocumentFile(path, encoded.bytes, reason, fileChanged); });
+    if (!written) {
         messages().show(fileChanged ? writeFailedInPlace(path, reason) : writeFailed(path, reason),
                         MsgIcon::Critical);
         return false;
@@ -380,18 +399,32 @@ QString DocumentCommands::startFolder()
 
 std::optional<DecodedDocument> DocumentCommands::readDocument(const QString &path)
 {
-    QString reason;
-    const std::optional<QByteArray> bytes = readWholeFile(path, reason);
-    if (!bytes) {
-        messages().show(readFailed(path, reason), MsgIcon::Critical);
+    // Read and decoded away from the window; a cancelled open leaves the
+    // document as it was and says nothing.
+    struct Outcome {
+        std::optional<DecodedDocument> document;
+        QString reason;
+        bool outOfMemory = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    const bool completed =
+        progress().run(QStringLiteral("ファイルを開いています..."), true, [outcome, path] {
+            const std::optional<QByteArray> bytes = readWholeFile(path, outcome->reason);
+            if (!bytes)
+                return;
+            try {
+                outcome->document = decodeDocument(*bytes);
+            } catch (const std::bad_alloc &) {
+                outcome->outOfMemory = true;
+            }
+        });
+    if (!completed)
         return std::nullopt;
-    }
-    try {
-        return decodeDocument(*bytes);
-    } catch (const std::bad_alloc &) {
+    if (outcome->outOfMemory)
         messages().show(readOutOfMemory(path), MsgIcon::Critical);
-        return std::nullopt;
-    }
+    else if (!outcome->document)
+        messages().show(readFailed(path, outcome->reason), MsgIcon::Critical);
+    return std::move(outcome->document);
 }
 
 void DocumentCommands::tellWhatSavingKeeps(const QString &path, const DecodedDocument &document)

@@ -9,6 +9,7 @@
 class CommonDialog;
 class Form1;
 class MessageBoxService;
+class ProgressService;
 
 // New, Open, Save, Save As, Paste from file, Print, Exit, Blank page and the
 // close check. The document's standing is the window caption, sFileName and
@@ -80,6 +81,7 @@ private:
     QString startFolder();
     CommonDialog &dialog();
     MessageBoxService &messages();
+    ProgressService &progress();
 
     Form1 &form_;
     DocumentFormat format_;

@@ -6,6 +6,7 @@
 #include "platform/QtMessageBox.h"
 #include "platform/QtPrinterService.h"
 #include "platform/QtProcessStarter.h"
+#include "platform/QtProgressService.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/SystemClock.h"
 
@@ -23,6 +24,7 @@ Services Services::real()
         .clock = std::make_shared<SystemClock>(),
         .printer = std::make_shared<QtPrinterService>(),
         .help = help,
+        .progress = std::make_shared<QtProgressService>(),
         .recoveryFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                           QStringLiteral("/recovery"),
     };

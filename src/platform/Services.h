@@ -11,6 +11,7 @@ class FontList;
 class Clock;
 class PrinterService;
 class HelpViewer;
+class ProgressService;
 
 // The platform services the program uses, handed to Form1 as one bundle.
 struct Services {
@@ -22,6 +23,7 @@ struct Services {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<PrinterService> printer;
     std::shared_ptr<HelpViewer> help;
+    std::shared_ptr<ProgressService> progress;
     // Where unsaved documents are kept against a crash; empty for none.
     QString recoveryFolder;
 

@@ -129,6 +129,8 @@ private slots:
     void offersUtf8ForUnencodableCharacters();
 
     void readFailureChangesNothing();
+    void cancelledOpenChangesNothing();
+    void openAndSaveRunAwayFromTheWindow();
     void readOnlyFolder_data();
     void readOnlyFolder();
     void savesEveryHardLink();
@@ -595,6 +597,45 @@ void TestDocumentCommands::readFailureChangesNothing()
     QCOMPARE(w.form->windowTitle(), kUntitled);
     QCOMPARE(w.module().sFileName, QString());
     QVERIFY(w.module().bModified);
+}
+
+// Cancel in the progress of an open leaves the document, its name and its
+// state as they were, and says nothing.
+void TestDocumentCommands::cancelledOpenChangesNothing()
+{
+    Window w;
+    w.type(QStringLiteral("typed"));
+    const QString before = w.text().wholeText();
+    const QString file = path(QStringLiteral("other.html"));
+    writeBytes(file, "<p>other</p>");
+    w.messages().answer(MsgAnswer::No);
+    w.platform.progress->cancelNext = true;
+    w.open(file);
+
+    QCOMPARE(w.platform.progress->labels, QStringList{QStringLiteral("ファイルを開いています...")});
+    QCOMPARE(w.messages().boxes.size(), 1u);
+    QCOMPARE(w.text().wholeText(), before);
+    QCOMPARE(w.form->windowTitle(), kUntitled);
+    QCOMPARE(w.module().sFileName, QString());
+    QVERIFY(w.module().bModified);
+}
+
+void TestDocumentCommands::openAndSaveRunAwayFromTheWindow()
+{
+    Window w;
+    const QString file = path(QStringLiteral("page.html"));
+    writeBytes(file, "<p>page</p>");
+    w.open(file);
+    w.type(QStringLiteral("x"));
+    // Save cannot be cancelled: the file is written all the same.
+    w.platform.progress->cancelNext = true;
+    w.run("mniSave");
+    QCOMPARE(readBytes(file), QByteArray("<p>page</p>x"));
+    QVERIFY(!w.module().bModified);
+    QCOMPARE(w.platform.progress->labels,
+             (QStringList{QStringLiteral("ファイルを開いています..."),
+                          QStringLiteral("ファイルを保存しています..."),
+                          QStringLiteral("ファイルを保存しています...")}));
 }
 
 // A folder that takes no new file: a writable file in it is rewritten in

@@ -3,6 +3,7 @@
 #include "platform/QtFontList.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtProcessStarter.h"
+#include "platform/QtProgressService.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/scripted/ScriptedServices.h"
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -49,6 +51,10 @@ private slots:
     void helpViewerRefusesMissingFile();
 
     void fontFamiliesWithoutFoundries();
+
+    void progressQuickWorkShowsNoDialog();
+    void progressDialogForLongWork_data();
+    void progressDialogForLongWork();
 };
 
 void TestPlatform::initTestCase()
@@ -417,4 +423,74 @@ void TestPlatform::fontFamiliesWithoutFoundries()
 }
 
 QTEST_MAIN(TestPlatform)
+void TestPlatform::progressQuickWorkShowsNoDialog()
+{
+    QtProgressService progress;
+    bool ran = false;
+    bool dialogSeen = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            dialogSeen = dialogSeen || qobject_cast<QProgressDialog *>(widget);
+    });
+    watch.start(5);
+    QVERIFY(progress.run(QStringLiteral("label"), true, [&ran] { ran = true; }));
+    QVERIFY(ran);
+    QVERIFY(!dialogSeen);
+}
+
+void TestPlatform::progressDialogForLongWork_data()
+{
+    QTest::addColumn<bool>("cancellable");
+    QTest::newRow("open: cancellable") << true;
+    QTest::newRow("save: runs to its end") << false;
+}
+
+// Work that lasts shows a busy dialog; Cancel returns at once and leaves the
+// work to end on its own thread.
+void TestPlatform::progressDialogForLongWork()
+{
+    QFETCH(bool, cancellable);
+    QtProgressService progress;
+    auto release = std::make_shared<std::atomic_bool>(false);
+    auto ended = std::make_shared<std::atomic_bool>(false);
+    // A failure must not leave the work waiting: the program waits for it.
+    const auto releaseAtLast = qScopeGuard([release] { *release = true; });
+    bool seen = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QProgressDialog *>(widget);
+            if (!dialog || !dialog->isVisible() || seen)
+                continue;
+            seen = true;
+            QCOMPARE(dialog->labelText(), QStringLiteral("ファイルを開いています..."));
+            QCOMPARE(dialog->windowTitle(), kProgramTitle);
+            const auto buttons = dialog->findChildren<QPushButton *>();
+            QCOMPARE(buttons.size(), cancellable ? 1 : 0);
+            if (cancellable) {
+                QCOMPARE(buttons.front()->text(), QStringLiteral("キャンセル"));
+                buttons.front()->click();
+            } else {
+                *release = true;
+            }
+        }
+    });
+    watch.start(20);
+    QElapsedTimer clock;
+    clock.start();
+    const bool completed =
+        progress.run(QStringLiteral("ファイルを開いています..."), cancellable, [release, ended] {
+            while (!*release)
+                QThread::msleep(5);
+            *ended = true;
+        });
+    QVERIFY(clock.elapsed() >= 500);
+    QVERIFY(seen);
+    QCOMPARE(completed, !cancellable);
+    QCOMPARE(bool(*ended), !cancellable);
+    *release = true;
+    QTRY_VERIFY(*ended);
+}
+
 #include "tst_platform.moc"

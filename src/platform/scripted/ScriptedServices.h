@@ -9,6 +9,7 @@
 #include "platform/scripted/RecordingProcessStarter.h"
 #include "platform/scripted/ScriptedCommonDialog.h"
 #include "platform/scripted/ScriptedMessageBox.h"
+#include "platform/scripted/ScriptedProgress.h"
 
 // Every platform service as a test twin, each reachable by its own type; the
 // common dialog hands help shows on to the recording help viewer.
@@ -23,13 +24,14 @@ struct ScriptedServices {
     std::shared_ptr<FixedFontList> fonts = std::make_shared<FixedFontList>();
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>();
     std::shared_ptr<PdfPrinterService> printer = std::make_shared<PdfPrinterService>();
+    std::shared_ptr<ScriptedProgress> progress = std::make_shared<ScriptedProgress>();
 
     // Empty: no recovery files.
     QString recoveryFolder;
 
     Services services() const
     {
-        return Services{commonDialog, messageBox, settings, processes,     fonts,
-                        clock,        printer,    help,     recoveryFolder};
+        return Services{commonDialog, messageBox, settings, processes, fonts,
+                        clock,        printer,    help,     progress,  recoveryFolder};
     }
 };
