@@ -119,10 +119,7 @@ HtmlColouring::HtmlColouring(TextBox &box)
                 noteChange(type, position, length);
             });
     // Decided at once, so that a long line is laid out only in its runs.
-    connect(&box, &TextBox::wholeTextReplaced, this, [this] {
-        checkLines();
-        longLineRuns_->styleWholeText();
-    });
+    connect(&box, &TextBox::wholeTextReplaced, this, &HtmlColouring::checkLines);
 }
 
 void HtmlColouring::setEnabled(bool enabled)
@@ -207,4 +204,5 @@ void HtmlColouring::stopLexing()
     box_.SendScintilla(TextBox::SCI_SETLEXER, TextBox::SCLEX_CONTAINER);
     box_.SendScintilla(TextBox::SCI_CLEARDOCUMENTSTYLE);
     longLineRuns_->setActive(true);
+    longLineRuns_->styleWholeText();
 }

@@ -95,6 +95,52 @@ void LineRuns::findLongLines(std::string_view text, std::size_t limit,
 LongLineRuns::LongLineRuns(TextBox &box) : QObject(&box), box_(box)
 {
     connect(&box, &QsciScintillaBase::SCN_STYLENEEDED, this, &LongLineRuns::styleTo);
+    connect(&box, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
+                if (type & (TextBox::SC_MOD_INSERTTEXT | TextBox::SC_MOD_DELETETEXT))
+                    restyleEdit(position, type & TextBox::SC_MOD_INSERTTEXT ? length : 0);
+            });
+}
+
+// Styles the long lines an edit touched at once, before the editor lays
+// them out to show the caret: styled later, just before painting, a line
+// would be laid out a second time. Short lines keep the default style that
+// inserted text has.
+void LongLineRuns::restyleEdit(long position, long inserted)
+{
+    if (!active_)
+        return;
+    const long lineStart = box_.SendScintilla(
+        TextBox::SCI_POSITIONFROMLINE, box_.SendScintilla(TextBox::SCI_LINEFROMPOSITION, position));
+    const long end =
+        box_.SendScintilla(TextBox::SCI_GETLINEENDPOSITION,
+                           box_.SendScintilla(TextBox::SCI_LINEFROMPOSITION, position + inserted));
+    const auto *text = reinterpret_cast<const char *>(
+        box_.SendScintilla(TextBox::SCI_GETRANGEPOINTER, lineStart, end - lineStart));
+    LineRuns::findLongLines(
+        std::string_view(text, std::size_t(end - lineStart)), kShortestLongLine,
+        [&](std::size_t start, std::size_t stop) {
+            RunStart from{lineStart + long(start), -1};
+            if (start == 0)
+                from = runStart(position);
+            const std::size_t skipped = std::size_t(from.position - lineStart);
+            styleRuns(from.position, {text + skipped, stop - skipped}, from.previous);
+        });
+}
+
+// Where styling that reaches `position` starts again: the start of the run
+// before it, with the style of the run before that, in a line in runs; the
+// line start otherwise.
+LongLineRuns::RunStart LongLineRuns::runStart(long position) const
+{
+    const long lineStart = box_.SendScintilla(
+        TextBox::SCI_POSITIONFROMLINE, box_.SendScintilla(TextBox::SCI_LINEFROMPOSITION, position));
+    if (position <= lineStart || !isRunStyle(styleAt(box_, position - 1)))
+        return {lineStart, -1};
+    const int stopped = styleAt(box_, position - 1);
+    while (position > lineStart && styleAt(box_, position - 1) == stopped)
+        --position;
+    return {position, position > lineStart ? styleAt(box_, position - 1) : -1};
 }
 
 void LongLineRuns::setActive(bool active)
@@ -150,30 +196,22 @@ void LongLineRuns::styleTo(long position)
 {
     if (!active_)
         return;
-    long from = box_.SendScintilla(TextBox::SCI_GETENDSTYLED);
-    const long line = box_.SendScintilla(TextBox::SCI_LINEFROMPOSITION, from);
-    const long lineStart = box_.SendScintilla(TextBox::SCI_POSITIONFROMLINE, line);
-    const long lineEnd = box_.SendScintilla(TextBox::SCI_GETLINEENDPOSITION, line);
+    const RunStart from = runStart(box_.SendScintilla(TextBox::SCI_GETENDSTYLED));
     const long lastLine = box_.SendScintilla(TextBox::SCI_LINEFROMPOSITION, position);
     const long next = box_.SendScintilla(TextBox::SCI_POSITIONFROMLINE, lastLine + 1);
     const long to = next < 0 ? box_.SendScintilla(TextBox::SCI_GETLENGTH) : next;
-    int previous = -1;
-    if (from > lineStart && isRunStyle(styleAt(box_, from - 1))) {
-        // The line was long: it goes on in runs from the run it stopped in.
-        const int stopped = styleAt(box_, from - 1);
-        while (from > lineStart && styleAt(box_, from - 1) == stopped)
-            --from;
-        if (from > lineStart)
-            previous = styleAt(box_, from - 1);
-        const auto *text = reinterpret_cast<const char *>(
-            box_.SendScintilla(TextBox::SCI_GETRANGEPOINTER, from, lineEnd - from));
-        styleRuns(from, {text, std::size_t(lineEnd - from)}, previous);
-        from = lineEnd;
-    } else {
-        from = lineStart;
+    const long line = box_.SendScintilla(TextBox::SCI_LINEFROMPOSITION, from.position);
+    if (from.position == box_.SendScintilla(TextBox::SCI_POSITIONFROMLINE, line)) {
+        styleLines(from.position, to);
+        return;
     }
-    if (from < to)
-        styleLines(from, to);
+    // The line was in runs: they go on from the run the styling stopped in.
+    const long lineEnd = box_.SendScintilla(TextBox::SCI_GETLINEENDPOSITION, line);
+    const auto *text = reinterpret_cast<const char *>(
+        box_.SendScintilla(TextBox::SCI_GETRANGEPOINTER, from.position, lineEnd - from.position));
+    styleRuns(from.position, {text, std::size_t(lineEnd - from.position)}, from.previous);
+    if (lineEnd < to)
+        styleLines(lineEnd, to);
 }
 
 // Styles [from, to), which starts at a line start or a line end: the

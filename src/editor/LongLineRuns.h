@@ -16,8 +16,8 @@ class TextBox;
 // shaping the whole line again. Other lines keep the default style.
 //
 // It styles while the document is plain text (no lexer): the editor asks for
-// styling before it paints, and a whole new text is styled at once, before
-// anything lays out its long lines in the default style.
+// styling before it paints; a whole new text, and an edit in a long line,
+// are styled at once, before anything lays the long lines out otherwise.
 class LongLineRuns : public QObject
 {
     Q_OBJECT
@@ -28,12 +28,19 @@ public:
 
     // Whether the editor's requests for styling are answered (plain text).
     void setActive(bool active);
-    // Styles the long lines of a whole new text, which is in the default
-    // style throughout.
+    // Styles the long lines of the whole text, which is in the default style
+    // throughout (a new text, or one whose colours were cleared).
     void styleWholeText();
 
 private:
+    struct RunStart {
+        long position;
+        int previous;
+    };
+
     void styleTo(long position);
+    RunStart runStart(long position) const;
+    void restyleEdit(long position, long inserted);
     void styleLines(long from, long to);
     void styleRuns(long from, std::string_view line, int previous);
     void lookLikeDefault();

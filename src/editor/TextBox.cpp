@@ -97,10 +97,11 @@ TextBox::TextBox(QWidget *parent) : QsciScintilla(parent)
     SendScintilla(SCI_SETSCROLLWIDTH, 1L);
     // Positions are converted through Scintilla's UTF-16 line index.
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
-    // Only the notifications before a change: they carry what change
-    // tracking needs, and leave out the per-edit work that QScintilla's own
-    // handlers of the later notifications do.
-    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    // The notifications before a change carry what change tracking needs;
+    // of the later ones only insertions and deletions are heard, which the
+    // styling of long lines follows.
+    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE |
+                                           SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
     caretPeriod_ = SendScintilla(SCI_GETCARETPERIOD);
     connect(this, &QsciScintilla::cursorPositionChanged, this, [this] {
         notifyCaretMoved(*this);
@@ -114,7 +115,7 @@ TextBox::TextBox(QWidget *parent) : QsciScintilla(parent)
 
 void TextBox::onModified(int modificationType, int /*position*/, int length)
 {
-    if (length <= 0)
+    if (length <= 0 || !(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     bool emptyAfter = false;
     if (modificationType & SC_MOD_BEFOREDELETE)
