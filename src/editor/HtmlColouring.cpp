@@ -119,7 +119,13 @@ HtmlColouring::HtmlColouring(TextBox &box)
                 noteChange(type, position, length);
             });
     // Decided at once, so that a long line is laid out only in its runs.
-    connect(&box, &TextBox::wholeTextReplaced, this, &HtmlColouring::checkLines);
+    connect(&box, &TextBox::wholeTextReplaced, this, [this] {
+        const bool wasPlain = !lexing_;
+        checkLines();
+        // Going plain styles the long lines already.
+        if (wasPlain && !lexing_)
+            longLineRuns_->styleWholeText();
+    });
 }
 
 void HtmlColouring::setEnabled(bool enabled)

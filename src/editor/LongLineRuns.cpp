@@ -32,6 +32,11 @@ int styleAt(const TextBox &box, long position)
     return int(box.SendScintilla(TextBox::SCI_GETSTYLEAT, position) & 0xFF);
 }
 
+// Typing this many bytes or fewer into a long line waits for a pause to be
+// styled.
+constexpr long kTypedBytes = 1024;
+constexpr int kCatchUpDelayMs = 300;
+
 // Room for the distinct pieces of lines of several megabytes. Entries take
 // memory only once a piece is measured.
 constexpr long kRememberedPieces = 1L << 18;
@@ -95,37 +100,9 @@ void LineRuns::findLongLines(std::string_view text, std::size_t limit,
 LongLineRuns::LongLineRuns(TextBox &box) : QObject(&box), box_(box)
 {
     connect(&box, &QsciScintillaBase::SCN_STYLENEEDED, this, &LongLineRuns::styleTo);
-    connect(&box, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
-                if (type & (TextBox::SC_MOD_INSERTTEXT | TextBox::SC_MOD_DELETETEXT))
-                    restyleEdit(position, type & TextBox::SC_MOD_INSERTTEXT ? length : 0);
-            });
-}
-
-// Styles the long lines an edit touched at once, before the editor lays
-// them out to show the caret: styled later, just before painting, a line
-// would be laid out a second time. Short lines keep the default style that
-// inserted text has.
-void LongLineRuns::restyleEdit(long position, long inserted)
-{
-    if (!active_)
-        return;
-    const long lineStart = box_.SendScintilla(
-        TextBox::SCI_POSITIONFROMLINE, box_.SendScintilla(TextBox::SCI_LINEFROMPOSITION, position));
-    const long end =
-        box_.SendScintilla(TextBox::SCI_GETLINEENDPOSITION,
-                           box_.SendScintilla(TextBox::SCI_LINEFROMPOSITION, position + inserted));
-    const auto *text = reinterpret_cast<const char *>(
-        box_.SendScintilla(TextBox::SCI_GETRANGEPOINTER, lineStart, end - lineStart));
-    LineRuns::findLongLines(
-        std::string_view(text, std::size_t(end - lineStart)), kShortestLongLine,
-        [&](std::size_t start, std::size_t stop) {
-            RunStart from{lineStart + long(start), -1};
-            if (start == 0)
-                from = runStart(position);
-            const std::size_t skipped = std::size_t(from.position - lineStart);
-            styleRuns(from.position, {text + skipped, stop - skipped}, from.previous);
-        });
+    catchUp_.setSingleShot(true);
+    catchUp_.setInterval(kCatchUpDelayMs);
+    connect(&catchUp_, &QTimer::timeout, this, &LongLineRuns::catchUp);
 }
 
 // Where styling that reaches `position` starts again: the start of the run
@@ -192,26 +169,71 @@ void LongLineRuns::styleWholeText()
 
 // Styles from where the styling stopped through the line of `position`,
 // starting again at the start of the run (or line) the styling stopped in.
+//
+// Typing in a long line is not styled at once: the editor laid the line out
+// with the typed text in the default style to show the caret, and a new
+// style now would have it lay the line out again to paint it. The typed
+// text joins the runs once typing pauses.
 void LongLineRuns::styleTo(long position)
 {
     if (!active_)
         return;
-    const RunStart from = runStart(box_.SendScintilla(TextBox::SCI_GETENDSTYLED));
+    const long endStyled = box_.SendScintilla(TextBox::SCI_GETENDSTYLED);
     const long lastLine = box_.SendScintilla(TextBox::SCI_LINEFROMPOSITION, position);
     const long next = box_.SendScintilla(TextBox::SCI_POSITIONFROMLINE, lastLine + 1);
     const long to = next < 0 ? box_.SendScintilla(TextBox::SCI_GETLENGTH) : next;
-    const long line = box_.SendScintilla(TextBox::SCI_LINEFROMPOSITION, from.position);
-    if (from.position == box_.SendScintilla(TextBox::SCI_POSITIONFROMLINE, line)) {
-        styleLines(from.position, to);
+    const long line = box_.SendScintilla(TextBox::SCI_LINEFROMPOSITION, endStyled);
+    const long lineStart = box_.SendScintilla(TextBox::SCI_POSITIONFROMLINE, line);
+    const long lineEnd = box_.SendScintilla(TextBox::SCI_GETLINEENDPOSITION, line);
+    if (endStyled > lineStart && lineEnd - lineStart > long(kShortestLongLine) &&
+        isTyping(endStyled, lineEnd)) {
+        typedFrom_ = typedFrom_ < 0 ? endStyled : std::min(typedFrom_, endStyled);
+        catchUp_.start();
+        box_.SendScintilla(TextBox::SCI_STARTSTYLING, lineEnd);
+    } else {
+        // A line in runs goes on from the run the styling stopped in.
+        const RunStart from = runStart(endStyled);
+        if (from.position == lineStart) {
+            styleLines(lineStart, to);
+            return;
+        }
+        styleRunsTo(from, lineEnd);
+    }
+    if (lineEnd < to)
+        styleLines(lineEnd, to);
+}
+
+// Whether the text from an edit in a long line is a few typed characters
+// (in the default style) followed by the line's runs or its end.
+bool LongLineRuns::isTyping(long position, long lineEnd) const
+{
+    const long end = std::min(lineEnd, position + kTypedBytes);
+    for (long at = position; at < end; ++at) {
+        if (isRunStyle(styleAt(box_, at)))
+            return true;
+    }
+    return end == lineEnd;
+}
+
+// Gives the text typed into a long line its runs.
+void LongLineRuns::catchUp()
+{
+    const long length = box_.SendScintilla(TextBox::SCI_GETLENGTH);
+    if (!active_ || typedFrom_ < 0 || typedFrom_ > length) {
+        typedFrom_ = -1;
         return;
     }
-    // The line was in runs: they go on from the run the styling stopped in.
-    const long lineEnd = box_.SendScintilla(TextBox::SCI_GETLINEENDPOSITION, line);
+    const RunStart from = runStart(typedFrom_);
+    typedFrom_ = -1;
+    const long line = box_.SendScintilla(TextBox::SCI_LINEFROMPOSITION, from.position);
+    styleRunsTo(from, box_.SendScintilla(TextBox::SCI_GETLINEENDPOSITION, line));
+}
+
+void LongLineRuns::styleRunsTo(RunStart from, long lineEnd)
+{
     const auto *text = reinterpret_cast<const char *>(
         box_.SendScintilla(TextBox::SCI_GETRANGEPOINTER, from.position, lineEnd - from.position));
     styleRuns(from.position, {text, std::size_t(lineEnd - from.position)}, from.previous);
-    if (lineEnd < to)
-        styleLines(lineEnd, to);
 }
 
 // Styles [from, to), which starts at a line start or a line end: the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -15,9 +16,9 @@ class TextBox;
 // the few pieces around it again and finds the rest remembered, instead of
 // shaping the whole line again. Other lines keep the default style.
 //
-// It styles while the document is plain text (no lexer): the editor asks for
-// styling before it paints; a whole new text, and an edit in a long line,
-// are styled at once, before anything lays the long lines out otherwise.
+// It styles while the document is plain text (no lexer), when the editor
+// asks for styling before it paints; a whole new text is styled at once,
+// before anything lays its long lines out in the default style.
 class LongLineRuns : public QObject
 {
     Q_OBJECT
@@ -40,7 +41,9 @@ private:
 
     void styleTo(long position);
     RunStart runStart(long position) const;
-    void restyleEdit(long position, long inserted);
+    bool isTyping(long position, long lineEnd) const;
+    void catchUp();
+    void styleRunsTo(RunStart from, long lineEnd);
     void styleLines(long from, long to);
     void styleRuns(long from, std::string_view line, int previous);
     void lookLikeDefault();
@@ -48,6 +51,9 @@ private:
     TextBox &box_;
     bool active_ = false;
     std::string styles_;
+    // The first byte typed into a long line and not yet in runs; -1 for none.
+    long typedFrom_ = -1;
+    QTimer catchUp_;
 };
 
 namespace LineRuns

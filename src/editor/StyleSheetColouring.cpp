@@ -136,11 +136,13 @@ StyleSheetColouring::StyleSheetColouring(TextBox &box) : QObject(&box), box_(box
         if (updated & (TextBox::SC_UPDATE_CONTENT | TextBox::SC_UPDATE_V_SCROLL))
             colourSoon();
     });
+    connect(&box, &TextBox::contentChanged, this, [this] { textChanged_ = true; });
 }
 
 void StyleSheetColouring::setEnabled(bool enabled)
 {
     enabled_ = enabled;
+    shown_ = {-1, -1};
     if (enabled)
         colourShownLines();
     else
@@ -176,7 +178,6 @@ void StyleSheetColouring::colourShownLines()
     long shownEnd = box_.SendScintilla(TextBox::SCI_POSITIONFROMLINE, lastLine + 1);
     if (shownEnd < 0 || shownEnd > length)
         shownEnd = length;
-    clear(shownStart, shownEnd);
 
     // Whether the lines shown start inside a <style> element: the last
     // <style> or </style> before them tells.
@@ -189,6 +190,7 @@ void StyleSheetColouring::colourShownLines()
     const long insideFrom = insideAtStart ? from + long(lastBlocks.back().first) : shownStart;
 
     const std::string_view shown(text + (insideFrom - from), std::size_t(shownEnd - insideFrom));
+    std::vector<Fill> fills;
     for (const auto &[blockStart, blockEnd] : StyleSheetText::blocks(shown, insideAtStart)) {
         const std::string_view css = shown.substr(blockStart, blockEnd - blockStart);
         for (const StyleSheetText::Token &token : StyleSheetText::tokens(css)) {
@@ -196,9 +198,18 @@ void StyleSheetColouring::colourShownLines()
             const long end = at + long(token.length);
             if (end <= shownStart)
                 continue;
-            box_.SendScintilla(TextBox::SCI_SETINDICATORCURRENT, kFirstIndicator + int(token.kind));
-            box_.SendScintilla(TextBox::SCI_INDICATORFILLRANGE, std::max(at, shownStart),
-                               end - std::max(at, shownStart));
+            fills.push_back({kFirstIndicator + int(token.kind), std::max(at, shownStart),
+                             end - std::max(at, shownStart)});
         }
     }
+    if (!textChanged_ && shown_ == std::pair{shownStart, shownEnd} && fills == fills_)
+        return;
+    textChanged_ = false;
+    shown_ = {shownStart, shownEnd};
+    clear(shownStart, shownEnd);
+    for (const Fill &fill : fills) {
+        box_.SendScintilla(TextBox::SCI_SETINDICATORCURRENT, fill.indicator);
+        box_.SendScintilla(TextBox::SCI_INDICATORFILLRANGE, fill.start, fill.length);
+    }
+    fills_ = std::move(fills);
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TextBox;
@@ -46,10 +47,24 @@ public:
     void colourShownLines();
 
 private:
+    // One token coloured: its indicator, start and length.
+    struct Fill {
+        int indicator;
+        long start;
+        long length;
+        bool operator==(const Fill &) const = default;
+    };
+
     void colourSoon();
     void clear(long from, long to);
 
     TextBox &box_;
     bool enabled_ = false;
     bool pending_ = false;
+    // What the lines shown were last given, and whether the text changed
+    // since. Colouring them again when neither changed would have the
+    // editor report a change and ask for it again, without end.
+    std::pair<long, long> shown_{-1, -1};
+    std::vector<Fill> fills_;
+    bool textChanged_ = true;
 };

@@ -165,6 +165,7 @@ TagMatchHighlight::TagMatchHighlight(TextBox &box) : QObject(&box), box_(box)
         if (updated & (TextBox::SC_UPDATE_CONTENT | TextBox::SC_UPDATE_SELECTION))
             markSoon();
     });
+    connect(&box, &TextBox::contentChanged, this, [this] { textChanged_ = true; });
 }
 
 void TagMatchHighlight::setEnabled(bool enabled)
@@ -188,7 +189,7 @@ void TagMatchHighlight::clear()
 {
     if (!marked_)
         return;
-    marked_ = false;
+    marked_.reset();
     box_.SendScintilla(TextBox::SCI_SETINDICATORCURRENT, kIndicator);
     box_.SendScintilla(TextBox::SCI_INDICATORCLEARRANGE, 0L,
                        box_.SendScintilla(TextBox::SCI_GETLENGTH));
@@ -199,7 +200,6 @@ void TagMatchHighlight::mark()
     markPending_ = false;
     if (!enabled_)
         return;
-    clear();
     const long length = box_.SendScintilla(TextBox::SCI_GETLENGTH);
     const long caret = box_.SendScintilla(TextBox::SCI_GETCURRENTPOS);
     // Each stretch is read in one piece; the editor's gap is usually at the
@@ -214,8 +214,10 @@ void TagMatchHighlight::mark()
     const std::string_view around = stretch(aroundStart, std::min(length, caret + kAround));
     const std::optional<TagMatch::Tag> tag =
         TagMatch::tagAt(around, std::size_t(caret - aroundStart));
-    if (!tag)
+    if (!tag) {
+        clear();
         return;
+    }
     const std::string name(around.substr(tag->nameStart, tag->nameLength));
     const long tagStart = aroundStart + long(tag->start);
     const long tagEnd = aroundStart + long(tag->end);
@@ -229,10 +231,17 @@ void TagMatchHighlight::mark()
         if (const auto at = TagMatch::closingAfter(stretch(tagEnd, to), name))
             partner = tagEnd + long(*at);
     }
-    if (!partner)
+    if (!partner) {
+        clear();
         return;
-    marked_ = true;
+    }
+    const Marks marks{aroundStart + long(tag->nameStart), *partner, long(name.size())};
+    if (marks == marked_ && !textChanged_)
+        return;
+    clear();
+    textChanged_ = false;
+    marked_ = marks;
     box_.SendScintilla(TextBox::SCI_SETINDICATORCURRENT, kIndicator);
-    for (const long at : {aroundStart + long(tag->nameStart), *partner})
-        box_.SendScintilla(TextBox::SCI_INDICATORFILLRANGE, at, long(name.size()));
+    for (const long at : {marks.first, marks.second})
+        box_.SendScintilla(TextBox::SCI_INDICATORFILLRANGE, at, marks.length);
 }

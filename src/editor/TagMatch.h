@@ -56,11 +56,23 @@ public:
     void mark();
 
 private:
+    // The two tag names marked: where each starts, and their length.
+    struct Marks {
+        long first;
+        long second;
+        long length;
+        bool operator==(const Marks &) const = default;
+    };
+
     void markSoon();
     void clear();
 
     TextBox &box_;
     bool enabled_ = false;
     bool markPending_ = false;
-    bool marked_ = false;
+    std::optional<Marks> marked_;
+    // Whether the text changed since the marks were last set. Setting them
+    // again when neither they nor the text changed would have the editor
+    // report a change and ask for them again, without end.
+    bool textChanged_ = true;
 };

@@ -97,13 +97,21 @@ TextBox::TextBox(QWidget *parent) : QsciScintilla(parent)
     SendScintilla(SCI_SETSCROLLWIDTH, 1L);
     // Positions are converted through Scintilla's UTF-16 line index.
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
-    // The notifications before a change carry what change tracking needs;
-    // of the later ones only insertions and deletions are heard, which the
-    // styling of long lines follows.
-    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE |
-                                           SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
+    // Only the notifications before a change: they carry what change
+    // tracking needs, and leave out the per-edit work that QScintilla's own
+    // handlers of the later notifications do (telling accessibility where an
+    // edit was counts the characters from the start of the document).
+    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     caretPeriod_ = SendScintilla(SCI_GETCARETPERIOD);
-    connect(this, &QsciScintilla::cursorPositionChanged, this, [this] {
+    // QScintilla's own caret tracking counts the caret's column from the
+    // start of its line on every move, which is slow on a long line; the
+    // caret is followed here without it.
+    disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this] {
+        const long caret = SendScintilla(SCI_GETCURRENTPOS);
+        if (caret == caretByte_)
+            return;
+        caretByte_ = caret;
         notifyCaretMoved(*this);
         keepCaretSteadyOnLongLines();
     });

@@ -91,4 +91,6 @@ private:
     // nothing is being composed.
     QString preedit_;
     long caretPeriod_ = 0;
+    // Where the caret was when last followed, in bytes.
+    long caretByte_ = -1;
 };

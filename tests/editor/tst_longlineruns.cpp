@@ -19,6 +19,7 @@ private Q_SLOTS:
     void longLinesAreInRunsBeforeTheyAreLaidOut();
     void editsRestyleAsIfFromTheLineStart_data();
     void editsRestyleAsIfFromTheLineStart();
+    void typingJoinsTheRunsOncePaused();
 };
 
 namespace
@@ -228,6 +229,27 @@ void TestLongLineRuns::editsRestyleAsIfFromTheLineStart()
                                 expected.replace(start, line.size(), line);
                             });
     QCOMPARE(styles, expected);
+}
+
+// Typed text stays in the default style while typing goes on, so that the
+// editor lays the line out once per keystroke, and joins the runs after.
+void TestLongLineRuns::typingJoinsTheRunsOncePaused()
+{
+    TextBox box;
+    HtmlColouring colouring(box);
+    const QByteArray line = htmlLine(100);
+    box.setWholeUtf8(line);
+    const long end = long(line.size());
+    box.SendScintilla(TextBox::SCI_SETSEL, end, end);
+    box.SendScintilla(TextBox::SCI_REPLACESEL, 0UL, "ab");
+    // As before a paint: the editor asks for the rest of the line.
+    box.SendScintilla(TextBox::SCI_COLOURISE, box.SendScintilla(TextBox::SCI_GETENDSTYLED), -1L);
+    QCOMPARE(stylesOf(box, end, end + 2), std::string(2, '\0'));
+    QCOMPARE(box.SendScintilla(TextBox::SCI_GETENDSTYLED), end + 2);
+
+    std::string expected;
+    LineRuns::style({box.wholeUtf8().data(), std::size_t(end + 2)}, -1, expected);
+    QTRY_COMPARE(stylesOf(box, 0, end + 2), expected);
 }
 
 QTEST_MAIN(TestLongLineRuns)

@@ -1,3 +1,4 @@
+#include "editor/StyleSheetColouring.h"
 #include "editor/TagMatch.h"
 #include "editor/TextBox.h"
 
@@ -12,6 +13,7 @@ private Q_SLOTS:
     void marksThePair_data();
     void marksThePair();
     void bigDocumentLooksOnlyWithinReach();
+    void shownIdleBoxSettles();
 };
 
 namespace
@@ -114,4 +116,29 @@ void TestTagMatch::bigDocumentLooksOnlyWithinReach()
 }
 
 QTEST_MAIN(TestTagMatch)
+// Marks set again unchanged would have the editor report a change and ask
+// for them again: a shown, idle text box must come to rest with its marks.
+void TestTagMatch::shownIdleBoxSettles()
+{
+    TextBox box;
+    TagMatchHighlight highlight(box);
+    StyleSheetColouring styleSheets(box);
+    highlight.setEnabled(true);
+    styleSheets.setEnabled(true);
+    box.resize(400, 300);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setWholeText(QStringLiteral("<style>p { color: red; }</style>\r\n<p>x</p>"));
+    box.setCaret(int(box.wholeText().indexOf(QStringLiteral("<p>"))) + 1);
+    QTest::qWait(200);
+
+    int updates = 0;
+    connect(&box, &QsciScintillaBase::SCN_UPDATEUI, &box, [&updates] { ++updates; });
+    QTest::qWait(300);
+    QCOMPARE(updates, 0);
+    QCOMPARE(marked(box), QStringLiteral("<style>p { color: red; }</style>\r\n<[p]>x</[p]>"));
+    QVERIFY(box.SendScintilla(TextBox::SCI_INDICATORVALUEAT,
+                              StyleSheetColouring::kFirstIndicator + 1, 11L));
+}
+
 #include "tst_tagmatch.moc"
