@@ -123,6 +123,7 @@ LongLineRuns::RunStart LongLineRuns::runStart(long position) const
 void LongLineRuns::setActive(bool active)
 {
     active_ = active;
+    typedFrom_ = -1;
     if (!active)
         return;
     lookLikeDefault();
@@ -156,6 +157,7 @@ void LongLineRuns::styleWholeText()
 {
     if (!active_)
         return;
+    typedFrom_ = -1;
     const long length = box_.SendScintilla(TextBox::SCI_GETLENGTH);
     const auto *text = reinterpret_cast<const char *>(
         box_.SendScintilla(TextBox::SCI_GETRANGEPOINTER, 0L, length));
