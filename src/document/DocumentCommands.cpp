@@ -27,6 +27,9 @@ using namespace DocumentMessages;
 namespace
 {
 
+const QString kOpeningProgress = QStringLiteral("ファイルを開いています...");
+const QString kSavingProgress = QStringLiteral("ファイルを保存しています...");
+
 const QString kHtmlFilter = QStringLiteral("HTML(*.html)|*.html;*.htm");
 
 } // namespace
@@ -124,16 +127,18 @@ void DocumentCommands::mniOpen_Click()
 
 void DocumentCommands::openFile(const QString &path)
 {
-    std::optional<DecodedDocument> document = readDocument(path);
+    ProgressScope progress(this->progress(), kOpeningProgress);
+    std::optional<DecodedDocument> document = readDocument(path, progress);
     if (!document)
         return;
     Module1 &module = form_.module1();
     module.sFileName = path;
     form_.setWindowTitle(titledCaption(path));
     placingText_ = true;
-    form_.Text1->setWholeUtf8(document->text);
+    form_.Text1->setWholeUtf8(document->text, [&progress] { progress.betweenSteps(); });
     placingText_ = false;
     document->text.clear();
+    progress.end();
     form_.Text1->setFocus();
     module.bModified = false;
     format_ = document->format;
@@ -183,7 +188,9 @@ void DocumentCommands::mniFail_Click()
                                    "HTMLファイル(*.html)|*.htm;*.html|")))
         return;
     const QString path = dialog().FileName;
-    std::optional<DecodedDocument> document = readDocument(path);
+    ProgressScope progress(this->progress(), kOpeningProgress);
+    std::optional<DecodedDocument> document = readDocument(path, progress);
+    progress.end();
     if (!document || !joinEscapes(*document))
         return;
     placingText_ = true;
@@ -331,15 +338,15 @@ bool DocumentCommands::writeDocument(const QString &path)
     // Encoded and written away from the window, which takes no input
     // meanwhile, so the text stays as it is; a save is never given up
     // halfway.
-    const auto inBackground = [this](const std::function<void()> &work) {
-        progress().run(QStringLiteral("ファイルを保存しています..."), false, work);
-    };
     const QByteArrayView text = form_.Text1->wholeUtf8();
     DocumentFormat format = format_;
     EncodedDocument encoded;
+    std::optional<ProgressScope> progress;
+    progress.emplace(this->progress(), kSavingProgress);
     try {
-        inBackground([&] { encoded = encodeDocument(text, format); });
+        progress->inBackground(false, [&] { encoded = encodeDocument(text, format); });
         if (!encoded.unencodable.isEmpty()) {
+            progress->end();
             if (messages().show(unencodableChars(format.encoding, encoded.unencodable),
                                 MsgIcon::Exclamation, MsgButtons::OKCancel) != MsgAnswer::OK)
                 return false;
@@ -348,16 +355,20 @@ bool DocumentCommands::writeDocument(const QString &path)
             format.encoding = TextEncoding::Utf8;
             format.hasBom = true;
             encoded = EncodedDocument();
-            inBackground([&] { encoded = encodeDocument(text, format); });
+            progress.emplace(this->progress(), kSavingProgress);
+            progress->inBackground(false, [&] { encoded = encodeDocument(text, format); });
         }
     } catch (const std::bad_alloc &) {
+        progress->end();
         messages().show(saveOutOfMemory(), MsgIcon::Critical);
         return false;
     }
     QString reason;
     bool fileChanged = false;
     bool written = false;
-    inBackground([&] { written = writeDocumentFile(path, encoded.bytes, reason, fileChanged); });
+    progress->inBackground(
+        false, [&] { written = writeDocumentFile(path, encoded.bytes, reason, fileChanged); });
+    progress->end();
     if (!written) {
         messages().show(fileChanged ? writeFailedInPlace(path, reason) : writeFailed(path, reason),
                         MsgIcon::Critical);
@@ -397,7 +408,8 @@ QString DocumentCommands::startFolder()
     return QDir::homePath();
 }
 
-std::optional<DecodedDocument> DocumentCommands::readDocument(const QString &path)
+std::optional<DecodedDocument> DocumentCommands::readDocument(const QString &path,
+                                                              ProgressScope &progress)
 {
     // Read and decoded away from the window; a cancelled open leaves the
     // document as it was and says nothing.
@@ -407,23 +419,24 @@ std::optional<DecodedDocument> DocumentCommands::readDocument(const QString &pat
         bool outOfMemory = false;
     };
     auto outcome = std::make_shared<Outcome>();
-    const bool completed =
-        progress().run(QStringLiteral("ファイルを開いています..."), true, [outcome, path] {
-            const std::optional<QByteArray> bytes = readWholeFile(path, outcome->reason);
-            if (!bytes)
-                return;
-            try {
-                outcome->document = decodeDocument(*bytes);
-            } catch (const std::bad_alloc &) {
-                outcome->outOfMemory = true;
-            }
-        });
+    const bool completed = progress.inBackground(true, [outcome, path] {
+        const std::optional<QByteArray> bytes = readWholeFile(path, outcome->reason);
+        if (!bytes)
+            return;
+        try {
+            outcome->document = decodeDocument(*bytes);
+        } catch (const std::bad_alloc &) {
+            outcome->outOfMemory = true;
+        }
+    });
     if (!completed)
         return std::nullopt;
-    if (outcome->outOfMemory)
-        messages().show(readOutOfMemory(path), MsgIcon::Critical);
-    else if (!outcome->document)
-        messages().show(readFailed(path, outcome->reason), MsgIcon::Critical);
+    if (!outcome->document) {
+        progress.end();
+        messages().show(outcome->outOfMemory ? readOutOfMemory(path)
+                                             : readFailed(path, outcome->reason),
+                        MsgIcon::Critical);
+    }
     return std::move(outcome->document);
 }
 

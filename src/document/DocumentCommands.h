@@ -9,6 +9,7 @@
 class CommonDialog;
 class Form1;
 class MessageBoxService;
+class ProgressScope;
 class ProgressService;
 
 // New, Open, Save, Save As, Paste from file, Print, Exit, Blank page and the
@@ -61,7 +62,7 @@ private:
     bool saveAs();
     bool writeDocument(const QString &path);
 
-    std::optional<DecodedDocument> readDocument(const QString &path);
+    std::optional<DecodedDocument> readDocument(const QString &path, ProgressScope &progress);
     // One message with what saving will write differently from the file, or
     // keep as bytes, if anything.
     void tellWhatSavingKeeps(const QString &path, const DecodedDocument &document);

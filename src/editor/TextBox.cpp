@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace
@@ -41,6 +42,25 @@ constexpr int kSurroundingText = 1024;
 long withGrowthRoom(qsizetype bytes)
 {
     return long(bytes + bytes / 8 + (1 << 16));
+}
+
+// A big new text goes in in pieces of about this size.
+constexpr qsizetype kLoadPiece = 16 << 20;
+
+// The length of the next piece of a new text to put in: it ends after a
+// line break, or else before a character's first byte, near kLoadPiece.
+qsizetype loadPieceLength(QByteArrayView rest)
+{
+    if (rest.size() <= kLoadPiece)
+        return rest.size();
+    const auto *lineBreak =
+        static_cast<const char *>(memrchr(rest.data() + kLoadPiece / 2, '\n', kLoadPiece / 2));
+    if (lineBreak)
+        return lineBreak + 1 - rest.data();
+    qsizetype length = kLoadPiece;
+    while ((static_cast<unsigned char>(rest[length]) & 0xC0) == 0x80)
+        --length;
+    return length;
 }
 
 // Above this many bytes, a whole-text replacement rebuilds the line index
@@ -155,12 +175,25 @@ void TextBox::setWholeText(const QString &text)
     setWholeUtf8(text.toUtf8());
 }
 
-void TextBox::setWholeUtf8(QByteArrayView utf8)
+void TextBox::setWholeUtf8(QByteArrayView utf8, const std::function<void()> &betweenPieces)
 {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_ALLOCATE, withGrowthRoom(utf8.size()));
-    SendScintilla(SCI_ADDTEXT, utf8.size(), utf8.constData());
+    // The text box is not painted until the whole text is in, so that no
+    // line is laid out half loaded.
+    const bool inPieces = betweenPieces && utf8.size() > kLoadPiece;
+    if (inPieces)
+        viewport()->setUpdatesEnabled(false);
+    for (qsizetype done = 0; done < utf8.size();) {
+        const qsizetype length = loadPieceLength(utf8.sliced(done));
+        SendScintilla(SCI_ADDTEXT, long(length), utf8.constData() + done);
+        done += length;
+        if (inPieces && done < utf8.size())
+            betweenPieces();
+    }
+    if (inPieces)
+        viewport()->setUpdatesEnabled(true);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);

@@ -25,7 +25,9 @@ public:
     // The same two in the editor's own UTF-8, without a conversion; the view
     // is valid until the text next changes.
     QByteArrayView wholeUtf8() const;
-    void setWholeUtf8(QByteArrayView utf8);
+    // A big text goes in in pieces, with `betweenPieces` called between them
+    // (to keep the windows painted).
+    void setWholeUtf8(QByteArrayView utf8, const std::function<void()> &betweenPieces = {});
     // Replaces the whole text as one undo step (conversions, Replace All);
     // the caret ends at the start. Does nothing when the text is unchanged.
     void replaceWholeText(const QString &text);

@@ -2,10 +2,28 @@
 
 #include "platform/ProgressService.h"
 
-// A busy progress dialog with the program's title and, for work that can be
-// given up, a Cancel button.
+#include <QElapsedTimer>
+#include <QPointer>
+
+class QProgressDialog;
+
+// A busy progress dialog with the program's title and, while work that can
+// be given up runs, a Cancel button.
 class QtProgressService : public ProgressService
 {
 public:
-    bool run(const QString &label, bool cancellable, std::function<void()> work) override;
+    ~QtProgressService() override;
+    void begin(const QString &label) override;
+    bool inBackground(bool cancellable, std::function<void()> work) override;
+    void betweenSteps() override;
+    void end() override;
+
+private:
+    // Shows the dialog once the work has lasted long enough; with a Cancel
+    // button or without.
+    void showDialogInTime(bool cancellable);
+
+    QString label_;
+    QElapsedTimer clock_;
+    QPointer<QProgressDialog> dialog_;
 };

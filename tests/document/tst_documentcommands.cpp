@@ -634,8 +634,8 @@ void TestDocumentCommands::openAndSaveRunAwayFromTheWindow()
     QVERIFY(!w.module().bModified);
     QCOMPARE(w.platform.progress->labels,
              (QStringList{QStringLiteral("ファイルを開いています..."),
-                          QStringLiteral("ファイルを保存しています..."),
                           QStringLiteral("ファイルを保存しています...")}));
+    QVERIFY(!w.platform.progress->running);
 }
 
 // A folder that takes no new file: a writable file in it is rewritten in

@@ -423,18 +423,35 @@ void TestPlatform::fontFamiliesWithoutFoundries()
 }
 
 QTEST_MAIN(TestPlatform)
+namespace
+{
+
+// The progress dialog shown now, if any.
+QProgressDialog *shownProgressDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QProgressDialog *>(widget);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void TestPlatform::progressQuickWorkShowsNoDialog()
 {
     QtProgressService progress;
     bool ran = false;
     bool dialogSeen = false;
     QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            dialogSeen = dialogSeen || qobject_cast<QProgressDialog *>(widget);
-    });
+    connect(&watch, &QTimer::timeout, this,
+            [&] { dialogSeen = dialogSeen || shownProgressDialog(); });
     watch.start(5);
-    QVERIFY(progress.run(QStringLiteral("label"), true, [&ran] { ran = true; }));
+    ProgressScope scope(progress, QStringLiteral("label"));
+    QVERIFY(scope.inBackground(true, [&ran] { ran = true; }));
+    for (int step = 0; step < 3; ++step)
+        scope.betweenSteps();
     QVERIFY(ran);
     QVERIFY(!dialogSeen);
 }
@@ -459,38 +476,43 @@ void TestPlatform::progressDialogForLongWork()
     bool seen = false;
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<QProgressDialog *>(widget);
-            if (!dialog || !dialog->isVisible() || seen)
-                continue;
-            seen = true;
-            QCOMPARE(dialog->labelText(), QStringLiteral("ファイルを開いています..."));
-            QCOMPARE(dialog->windowTitle(), kProgramTitle);
-            const auto buttons = dialog->findChildren<QPushButton *>();
-            QCOMPARE(buttons.size(), cancellable ? 1 : 0);
-            if (cancellable) {
-                QCOMPARE(buttons.front()->text(), QStringLiteral("キャンセル"));
-                buttons.front()->click();
-            } else {
-                *release = true;
-            }
+        QProgressDialog *dialog = shownProgressDialog();
+        if (!dialog || seen)
+            return;
+        seen = true;
+        QCOMPARE(dialog->labelText(), QStringLiteral("ファイルを開いています..."));
+        QCOMPARE(dialog->windowTitle(), kProgramTitle);
+        const auto buttons = dialog->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), cancellable ? 1 : 0);
+        if (cancellable) {
+            QCOMPARE(buttons.front()->text(), QStringLiteral("キャンセル"));
+            buttons.front()->click();
+        } else {
+            *release = true;
         }
     });
     watch.start(20);
     QElapsedTimer clock;
     clock.start();
-    const bool completed =
-        progress.run(QStringLiteral("ファイルを開いています..."), cancellable, [release, ended] {
-            while (!*release)
-                QThread::msleep(5);
-            *ended = true;
-        });
+    ProgressScope scope(progress, QStringLiteral("ファイルを開いています..."));
+    const bool completed = scope.inBackground(cancellable, [release, ended] {
+        while (!*release)
+            QThread::msleep(5);
+        *ended = true;
+    });
     QVERIFY(clock.elapsed() >= 500);
     QVERIFY(seen);
     QCOMPARE(completed, !cancellable);
     QCOMPARE(bool(*ended), !cancellable);
     *release = true;
     QTRY_VERIFY(*ended);
+    if (!cancellable) {
+        // Work on the window thread after it keeps the dialog up.
+        scope.betweenSteps();
+        QVERIFY(shownProgressDialog());
+    }
+    scope.end();
+    QVERIFY(!shownProgressDialog());
 }
 
 #include "tst_platform.moc"
