@@ -158,15 +158,8 @@ void LongLineRuns::styleWholeText()
     if (!active_)
         return;
     typedFrom_ = -1;
-    const long length = box_.SendScintilla(TextBox::SCI_GETLENGTH);
-    const auto *text = reinterpret_cast<const char *>(
-        box_.SendScintilla(TextBox::SCI_GETRANGEPOINTER, 0L, length));
-    LineRuns::findLongLines(std::string_view(text, std::size_t(length)), kShortestLongLine,
-                            [this, text](std::size_t start, std::size_t end) {
-                                styleRuns(long(start), {text + start, end - start}, -1);
-                            });
     // The rest is in the default style already.
-    box_.SendScintilla(TextBox::SCI_STARTSTYLING, length);
+    styleLines(0, box_.SendScintilla(TextBox::SCI_GETLENGTH), true);
 }
 
 // Styles from where the styling stopped through the line of `position`,
@@ -238,15 +231,15 @@ void LongLineRuns::styleRunsTo(RunStart from, long lineEnd)
     styleRuns(from.position, {text, std::size_t(lineEnd - from.position)}, from.previous);
 }
 
-// Styles [from, to), which starts at a line start or a line end: the
-// default style, and runs on its long lines.
-void LongLineRuns::styleLines(long from, long to)
+// Styles [from, to), which starts at a line start or a line end: runs on its
+// long lines, and the default style on the rest unless it has it already.
+void LongLineRuns::styleLines(long from, long to, bool restPlainAlready)
 {
     const auto *text = reinterpret_cast<const char *>(
         box_.SendScintilla(TextBox::SCI_GETRANGEPOINTER, from, to - from));
     long plainFrom = from;
-    const auto plainUpTo = [this, &plainFrom](long position) {
-        if (position > plainFrom) {
+    const auto plainUpTo = [&](long position) {
+        if (position > plainFrom && !restPlainAlready) {
             box_.SendScintilla(TextBox::SCI_STARTSTYLING, plainFrom);
             box_.SendScintilla(TextBox::SCI_SETSTYLING, position - plainFrom, 0L);
         }

@@ -44,7 +44,7 @@ private:
     bool isTyping(long position, long lineEnd) const;
     void catchUp();
     void styleRunsTo(RunStart from, long lineEnd);
-    void styleLines(long from, long to);
+    void styleLines(long from, long to, bool restPlainAlready = false);
     void styleRuns(long from, std::string_view line, int previous);
     void lookLikeDefault();
 
