@@ -31,6 +31,8 @@ const Menu kConversionMenu = {"mnuHenkan",
                                {"mnuHenkanHan", "半角変換(&N)"},
                                {"mnuHenkanZen", "全角変換(&W)"}}};
 
+// One item a line, in menu order.
+// clang-format off
 const Menu kMenus[] = {
     {"mnuFile",
      "ﾌｧｲﾙ(&F)",
@@ -63,7 +65,9 @@ const Menu kMenus[] = {
       {"mniHakusi", "白紙(&W)"},
       {"mniBar12", "-"},
       {"mniRedo", "やり直し(&R)"},
-      {"mniFindNext", "次を検索(&N)"}}},
+      {"mniFindNext", "次を検索(&N)"},
+      {"mniBar16", "-"},
+      {"mniEditTag", "タグを編集(&G)"}}},
     {"mniBunsyo",
      "文書構造(&W)",
      {{"mniHTML", "HTML(&HTML)"},
@@ -80,6 +84,18 @@ const Menu kMenus[] = {
       {"mniWWW", "WWWプレビュ-"},
       {"mnuBar11", "-"},
       {"mnuWWWOption", "WWWｵﾌﾟｼｮﾝ(&O)..."}}},
+    {"mnuTool",
+     "ツール(&T)",
+     {{"mniComplete", "入力補完(&C)"},
+      {"mniAutoClose", "閉じタグを自動で入力(&A)"},
+      {"mniBar14", "-"},
+      {"mniToEntity", "実体参照に変換(&E)"},
+      {"mniFromEntity", "実体参照を文字に戻す(&D)"},
+      {"mniEditColour", "カーソル位置の色を編集(&P)"},
+      {"mniRelativeLinks", "リンクを相対パスで書く(&R)"},
+      {"mniBar15", "-"},
+      {"mniCheck", "文書のチェック(&K)"},
+      {"mniLivePreview", "ライブプレビュー(&L)"}}},
     {"mnuHelp",
      "ﾍﾙﾌﾟ(&H)",
      {{"mniHelp", "Kelvaraのヘルプ（&H）"},
@@ -87,6 +103,7 @@ const Menu kMenus[] = {
       {"mniBar10", "-"},
       {"mniBarzyon", "ﾊﾞ-ｼﾞｮﾝ情報(&B)..."}}},
 };
+// clang-format on
 
 QMenu *buildMenu(const Menu &menu, QWidget *parent)
 {

@@ -76,11 +76,11 @@ void TestForm1::menusHoldTheirItemsInOrder_data()
                                          "mniExit",     "mniBar13", "mnuRecent"};
     QTest::newRow("edit") << "mnuHenshu"
                           << "編集(&E)"
-                          << QStringList{"mniUndo", "mniBar4",    "mniCut",    "mniCopy",
-                                         "mniPest", "mniFail",    "mniElase",  "mniBar5",
-                                         "mniFind", "mniTikan",   "mnuHenkan", "mniBar6",
-                                         "mniAll",  "mniNow",     "mniHakusi", "mniBar12",
-                                         "mniRedo", "mniFindNext"};
+                          << QStringList{"mniUndo", "mniBar4",     "mniCut",    "mniCopy",
+                                         "mniPest", "mniFail",     "mniElase",  "mniBar5",
+                                         "mniFind", "mniTikan",    "mnuHenkan", "mniBar6",
+                                         "mniAll",  "mniNow",      "mniHakusi", "mniBar12",
+                                         "mniRedo", "mniFindNext", "mniBar16",  "mniEditTag"};
     QTest::newRow("conversions") << "mnuHenkan"
                                  << "文字列一括変換(&H)"
                                  << QStringList{"mnuHenkanKomozi", "mnuHenkanOomozi",
@@ -94,6 +94,12 @@ void TestForm1::menusHoldTheirItemsInOrder_data()
                           << QStringList{"mniT",         "mniTag",  "mniColor", "mniLineNumber",
                                          "mniStatusBar", "mniWrap", "mniWide",  "mniTagMatch",
                                          "mniBar9",      "mniWWW",  "mnuBar11", "mnuWWWOption"};
+    QTest::newRow("tool") << "mnuTool"
+                          << "ツール(&T)"
+                          << QStringList{"mniComplete",      "mniAutoClose",  "mniBar14",
+                                         "mniToEntity",      "mniFromEntity", "mniEditColour",
+                                         "mniRelativeLinks", "mniBar15",      "mniCheck",
+                                         "mniLivePreview"};
     QTest::newRow("help") << "mnuHelp"
                           << "ﾍﾙﾌﾟ(&H)"
                           << QStringList{"mniHelp", "mnuHomePage", "mniBar10", "mniBarzyon"};

@@ -14,7 +14,8 @@
 #include <memory>
 
 // The main window on scripted services, shown and active on one of its tag
-// tabs, for driving that tab's panels by their controls' names.
+// tabs with the document "xabcx", for driving that tab's panels by their
+// controls' names. A test holds one, or derives from it beside QObject.
 class TagTabDriver
 {
 public:
@@ -22,16 +23,19 @@ public:
     std::unique_ptr<Form1> form;
     TextBox *text = nullptr;
 
-    // A fresh window showing the tab (0-based); false when it never became
-    // active, so that focus cannot be checked.
-    bool start(int tab)
+    // A fresh window showing the tab (0-based), whose start-up fills the
+    // font lists from `fonts`; false when it never became active, so that
+    // focus cannot be checked.
+    bool start(int tab, const QStringList &fonts = {})
     {
         services = ScriptedServices();
+        services.fonts->fonts = fonts;
         form = std::make_unique<Form1>(services.services());
         form->show();
         form->activateWindow();
         form->TabStrip1->setCurrentIndex(tab);
         text = form->Text1;
+        text->setWholeText(QStringLiteral("xabcx"));
         return QTest::qWaitForWindowActive(form.get());
     }
 
@@ -69,6 +73,28 @@ public:
         QVERIFY(m().bModified);
         QCOMPARE(clickAtCaret(frame, button), withoutSelection);
         QCOMPARE(text->caret(), caretWithout);
+    }
+
+    // A table of buttons that insert text, one row per button, for
+    // checkButtonRow().
+    static void addButtonColumns()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("withSelection");
+        QTest::addColumn<int>("caretWith");
+        QTest::addColumn<QString>("withoutSelection");
+        QTest::addColumn<int>("caretWithout");
+    }
+
+    // checkButton() for the current row of that table.
+    void checkButtonRow(QWidget &frame)
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, withSelection);
+        QFETCH(int, caretWith);
+        QFETCH(QString, withoutSelection);
+        QFETCH(int, caretWithout);
+        checkButton(frame, button, withSelection, caretWith, withoutSelection, caretWithout);
     }
 };
 

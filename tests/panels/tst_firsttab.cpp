@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "TagTabDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,13 +11,13 @@
 // The colour and image panel Frame1(0) and the font panel Frame1(1) on the
 // first tab, driven by their controls' names; the list and link panels are
 // driven in tst_listlinkpanels.
-class TestFirstTab : public PanelFixture
+class TestFirstTab : public QObject, public TagTabDriver
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { start(); }
+    void init() { QVERIFY(start(0)); }
     void cleanup() { form.reset(); }
 
     void controlsCarryTheirCaptions_data()
@@ -197,7 +197,7 @@ private slots:
         for (char c = 'y'; c >= 'a'; --c)
             fonts << (c % 2 ? QString(QChar(c)).toUpper() : QString(QChar(c))) +
                          QStringLiteral(" Sans");
-        start(fonts);
+        QVERIFY(start(0, fonts));
         auto *combo13 = control<QComboBox>(frame(1), "Combo13");
         QCOMPARE(combo13->count(), 25);
         QCOMPARE(combo13->itemText(0), QStringLiteral("A Sans"));
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(text->wholeText(), QStringLiteral("<font face=\"ＭＳ 明朝 \"x\"\"></font>"));
 
         fonts.resize(19);
-        start(fonts);
+        QVERIFY(start(0, fonts));
         QCOMPARE(control<QComboBox>(frame(1), "Combo13")->currentIndex(), -1);
         QCOMPARE(control<QComboBox>(frame(1), "Combo13")->currentText(), QString());
     }

@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "TagTabDriver.h"
 #include "palette/Form2.h"
 #include "palette/Palette.h"
 #include "panels/Controls.h"
@@ -19,11 +19,11 @@
 
 // The style sheet panel Frame1(9) on the third tab, driven by its controls'
 // names.
-class TestThirdTab : public PanelFixture
+class TestThirdTab : public QObject, public TagTabDriver
 {
     Q_OBJECT
 private:
-    QGroupBox &frame() { return PanelFixture::frame(9); }
+    QGroupBox &frame() { return TagTabDriver::frame(9); }
     template <class Control> Control *get(const char *name)
     {
         return control<Control>(frame(), QString::fromLatin1(name));
@@ -58,11 +58,7 @@ private:
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init()
-    {
-        start();
-        form->TabStrip1->setCurrentIndex(2);
-    }
+    void init() { QVERIFY(start(2)); }
     void cleanup() { form.reset(); }
 
     void controlsCarryTheirCaptions_data()
@@ -281,7 +277,7 @@ private slots:
         QStringList fonts;
         for (char c = 'y'; c >= 'a'; --c)
             fonts << QString(QChar(c)) + QStringLiteral(" Sans");
-        start(fonts);
+        QVERIFY(start(2, fonts));
         auto *label76 = get<QComboBox>("Label76");
         QCOMPARE(label76->count(), 25);
         QCOMPARE(label76->itemText(0), QStringLiteral("a Sans"));
@@ -296,7 +292,7 @@ private slots:
                  QStringLiteral("<span style=\"font-family:ＭＳ Ｐゴシック;font:12pt\"></span>"));
 
         fonts.resize(19);
-        start(fonts);
+        QVERIFY(start(2, fonts));
         QCOMPARE(get<QComboBox>("Label76")->currentIndex(), -1);
         QCOMPARE(get<QComboBox>("Label76")->currentText(), QString());
     }

@@ -1,0 +1,214 @@
+// The whole text of the text box: reading it, loading a new one in pieces,
+// and replacing it as one undo step.
+#include "editor/TextBox.h"
+
+#include "editor/Utf8Text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+namespace
+{
+
+// Room to grow after loading: without it the buffer holds the text exactly,
+// and an early edit has the editor copy the whole document into a new one.
+long withGrowthRoom(qsizetype bytes)
+{
+    return long(bytes + bytes / 8 + (1 << 16));
+}
+
+// A big new text goes in in pieces of about this size.
+constexpr qsizetype kLoadPiece = 16 << 20;
+
+// The length of the next piece of a new text to put in: it ends after a
+// line break, or else before a character's first byte, near kLoadPiece.
+qsizetype loadPieceLength(QByteArrayView rest)
+{
+    if (rest.size() <= kLoadPiece)
+        return rest.size();
+    const auto *lineBreak =
+        static_cast<const char *>(memrchr(rest.data() + kLoadPiece / 2, '\n', kLoadPiece / 2));
+    if (lineBreak)
+        return lineBreak + 1 - rest.data();
+    qsizetype length = kLoadPiece;
+    while ((static_cast<unsigned char>(rest[length]) & 0xC0) == 0x80)
+        --length;
+    return length;
+}
+
+// Above this many bytes, a whole-text replacement rebuilds the line index
+// once instead of keeping it up to date.
+constexpr std::size_t kLargeChange = 1 << 20;
+
+// Where two texts differ: all but the common start and end. Both ends fall
+// between whole characters, as a UTF-8 continuation byte never starts the
+// changed part. Nothing when the texts are the same.
+struct ChangedPart {
+    std::size_t prefix;
+    std::size_t suffix;
+};
+
+std::optional<ChangedPart> changedPart(std::string_view before, std::string_view after)
+{
+    const auto isContinuation = [](std::string_view bytes, std::size_t at) {
+        return at < bytes.size() && (bytes[at] & 0xC0) == 0x80;
+    };
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t prefix =
+        std::mismatch(before.begin(), before.begin() + shorter, after.begin()).first -
+        before.begin();
+    if (prefix == before.size() && prefix == after.size())
+        return std::nullopt;
+    while (prefix > 0 && (isContinuation(before, prefix) || isContinuation(after, prefix)))
+        --prefix;
+    std::size_t suffix =
+        std::mismatch(before.rbegin(), before.rbegin() + (shorter - prefix), after.rbegin()).first -
+        before.rbegin();
+    while (suffix > 0 && isContinuation(before, before.size() - suffix))
+        --suffix;
+    return ChangedPart{prefix, suffix};
+}
+
+} // namespace
+
+QString TextBox::wholeText() const
+{
+    return textFromUtf8(wholeUtf8());
+}
+
+int TextBox::textLength() const
+{
+    return position(int(SendScintilla(SCI_GETLENGTH)));
+}
+
+QByteArrayView TextBox::wholeUtf8() const
+{
+    const long bytes = SendScintilla(SCI_GETLENGTH);
+    const auto *data = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    return QByteArrayView(data, bytes);
+}
+
+void TextBox::setWholeText(const QString &text)
+{
+    setWholeUtf8(text.toUtf8());
+}
+
+void TextBox::setWholeUtf8(QByteArrayView utf8, const std::function<void()> &betweenPieces)
+{
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_ALLOCATE, withGrowthRoom(utf8.size()));
+    // The text box is not painted until the whole text is in, so that no
+    // line is laid out half loaded.
+    const bool inPieces = betweenPieces && utf8.size() > kLoadPiece;
+    if (inPieces)
+        viewport()->setUpdatesEnabled(false);
+    for (qsizetype done = 0; done < utf8.size();) {
+        const qsizetype length = loadPieceLength(utf8.sliced(done));
+        SendScintilla(SCI_ADDTEXT, long(length), utf8.constData() + done);
+        done += length;
+        if (inPieces && done < utf8.size())
+            betweenPieces();
+    }
+    if (inPieces)
+        viewport()->setUpdatesEnabled(true);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETSAVEPOINT);
+    Q_EMIT wholeTextReplaced();
+    SendScintilla(SCI_GOTOPOS, 0L);
+}
+
+void TextBox::replaceWholeText(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    const QByteArrayView stored = wholeUtf8();
+    const std::string_view before(stored.data(), stored.size());
+    const std::string_view after(utf8.constData(), utf8.size());
+    const std::optional<ChangedPart> part = changedPart(before, after);
+    if (!part)
+        return;
+    const bool large =
+        std::max(before.size(), after.size()) - part->prefix - part->suffix > kLargeChange;
+    if (large)
+        setLineIndexKept(false);
+    SendScintilla(SCI_BEGINUNDOACTION);
+    replaceTarget(long(part->prefix), long(before.size() - part->suffix),
+                  after.substr(part->prefix, after.size() - part->prefix - part->suffix));
+    SendScintilla(SCI_ENDUNDOACTION);
+    if (large)
+        setLineIndexKept(true);
+    Q_EMIT wholeTextReplaced();
+    SendScintilla(SCI_GOTOPOS, 0L);
+}
+
+void TextBox::convertWholeText(const std::function<QByteArray(QByteArrayView)> &convert)
+{
+    // Pieces of about this size keep every buffer small; the document's own
+    // buffer is grown ahead of them by the growth seen so far.
+    constexpr long kPiece = 1 << 20;
+    const long oldLength = SendScintilla(SCI_GETLENGTH);
+    long reserved = oldLength;
+    bool changed = false;
+    bool indexReleased = false;
+    long position = 0;
+    for (long done = 0; done < oldLength;) {
+        const long rest = oldLength - done;
+        // After the first replacement Scintilla's gap lies before
+        // `position`, so this moves no text.
+        const auto *text =
+            reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, position, rest));
+        long length = std::min(kPiece, rest);
+        while (length < rest && text[length - 1] != '\n' && text[length - 1] != '\r')
+            ++length;
+        const QByteArray converted = convert({text, length});
+        const std::string_view before(text, length);
+        const std::string_view after(converted.constData(), converted.size());
+        if (const std::optional<ChangedPart> part = changedPart(before, after)) {
+            if (!changed) {
+                SendScintilla(SCI_BEGINUNDOACTION);
+                changed = true;
+            }
+            if (!indexReleased && std::size_t(oldLength) > kLargeChange) {
+                setLineIndexKept(false);
+                indexReleased = true;
+            }
+            const long newLength = SendScintilla(SCI_GETLENGTH) + long(after.size()) - length;
+            if (newLength > reserved) {
+                // Room for the rest to grow at this piece's rate, and at
+                // least half as much again, so that the buffer is copied
+                // only a few times.
+                const long growth = (rest - length) * (long(after.size()) - length) / length;
+                reserved = std::max(newLength + growth + kPiece, reserved / 2 * 3);
+                SendScintilla(SCI_ALLOCATE, reserved); // moves the text: `before` is stale
+            }
+            replaceTarget(position + long(part->prefix), position + length - long(part->suffix),
+                          after.substr(part->prefix, after.size() - part->prefix - part->suffix));
+        }
+        position += long(after.size());
+        done += length;
+    }
+    if (!changed)
+        return;
+    SendScintilla(SCI_ENDUNDOACTION);
+    if (indexReleased)
+        setLineIndexKept(true);
+    Q_EMIT wholeTextReplaced();
+    SendScintilla(SCI_GOTOPOS, 0L);
+}
+
+void TextBox::replaceTarget(long start, long end, std::string_view text)
+{
+    SendScintilla(SCI_SETTARGETRANGE, start, end);
+    SendScintilla(SCI_REPLACETARGET, long(text.size()), text.data());
+}
+
+// Scintilla keeps its UTF-16 line index up to date line by line as text goes
+// in; for a large change, building it afresh afterwards is several times
+// faster.
+void TextBox::setLineIndexKept(bool kept)
+{
+    SendScintilla(kept ? SCI_ALLOCATELINECHARACTERINDEX : SCI_RELEASELINECHARACTERINDEX,
+                  SC_LINECHARACTERINDEX_UTF16);
+}
