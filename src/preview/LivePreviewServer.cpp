@@ -20,11 +20,12 @@ using Status = QHttpServerResponder::StatusCode;
 
 // Nothing is kept by the browser, nothing is guessed about content types,
 // and no address with the token is sent on to other sites.
-#define LIVE_HEADERS                                                                               \
-    {"Cache-Control", "no-store"}, {"X-Content-Type-Options", "nosniff"},                          \
-    {                                                                                              \
-        "Referrer-Policy", "same-origin"                                                           \
-    }
+// clang-format off
+#define LIVE_HEADERS \
+    {"Cache-Control", "no-store"}, \
+    {"X-Content-Type-Options", "nosniff"}, \
+    {"Referrer-Policy", "same-origin"}
+// clang-format on
 
 // An answer without content.
 void refuse(QHttpServerResponder &responder, Status status)
