@@ -67,7 +67,7 @@ QUrl pageEndpoint(const QString &profile, const QUrl &url)
     portFile.open(QIODevice::ReadOnly);
     const quint16 port = portFile.readLine().trimmed().toUShort();
     QUrl endpoint;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             const HttpReply list = exchange(port, getRequest(port, "/json/list"));
             for (const QJsonValue tab : QJsonDocument::fromJson(list.body).array())

@@ -44,7 +44,9 @@ inline HttpReply exchange(quint16 port, const QByteArray &request, bool headOnly
         const qsizetype length = headOnly ? 0 : reply.header("Content-Length").toLongLong();
         return in.size() - end - 4 >= length;
     };
-    QTest::qWaitFor(complete, 5000);
+    // A dropped connection ends the wait as well as a whole answer does.
+    if (!QTest::qWaitFor(complete, 5000))
+        qWarning("the answer did not come in full");
     const qsizetype end = in.indexOf("\r\n\r\n");
     if (end < 0)
         return reply;
