@@ -20,6 +20,19 @@ bool isHalfWidthKatakana(char16_t c)
     return c >= 0xFF61 && c <= 0xFF9F;
 }
 
+quint32 usualCodeIn(const JisTables &jis, char16_t c)
+{
+    if (c < 0x80)
+        return c;
+    if (isHalfWidthKatakana(c))
+        return 0x8E00u | (c - 0xFF61 + 0xA1);
+    if (jis.code0208[c] != JisTables::kNone)
+        return jis.code0208[c] | 0x8080u;
+    if (jis.code0212[c] != JisTables::kNone)
+        return 0x8F8080u | jis.code0212[c];
+    return 0;
+}
+
 // What the bytes at a position read as: one character, or bytes kept as
 // they are. Reading looks at three bytes at most.
 struct Unit {
@@ -34,7 +47,7 @@ Unit keptBytes(int length)
     return {0, 0, length, true};
 }
 
-Unit readUnit(QByteArrayView bytes, qsizetype i, const JisTables &jis)
+Q_ALWAYS_INLINE Unit readUnit(QByteArrayView bytes, qsizetype i, const JisTables &jis)
 {
     const auto at = [&](qsizetype k) { return k < bytes.size() ? uchar(bytes[k]) : uchar(0); };
     const uchar b = at(i), next = at(i + 1);
@@ -128,7 +141,7 @@ quint32 firstCodeApart(QByteArrayView run, char16_t c, const JisTables &jis)
 // that stays apart (see EucJpCodec::decode).
 quint32 codeAfterKept(QByteArrayView run, char16_t c, quint32 preferred, const JisTables &jis)
 {
-    if (readsApart(run, EucJpCodec::usualCode(c), jis) && readsApart(run, preferred, jis))
+    if (readsApart(run, usualCodeIn(jis, c), jis) && readsApart(run, preferred, jis))
         return preferred;
     const quint32 apart = firstCodeApart(run, c, jis);
     return apart != 0 ? apart : preferred;
@@ -140,9 +153,11 @@ QString EucJpCodec::decode(QByteArrayView bytes, char16_t escapeBase, qsizetype 
                            CodeFormsRecorder &forms)
 {
     const JisTables &jis = JisTables::instance();
-    QString text;
-    text.reserve(bytes.size());
-    invalidBytes = 0;
+    // No byte gives more than one UTF-16 code unit.
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *const begin = reinterpret_cast<char16_t *>(text.data());
+    char16_t *out = begin;
+    qsizetype invalid = 0;
     qsizetype keptFrom = -1; // where the kept bytes right before begin
     // A character of two codes right after kept bytes that its usual code
     // would join is written back in the code that stays apart, whatever the
@@ -150,7 +165,7 @@ QString EucJpCodec::decode(QByteArrayView bytes, char16_t escapeBase, qsizetype 
     const auto noteForm = [&](qsizetype i, const Unit &unit) {
         if (keptFrom >= 0) {
             const QByteArrayView run = bytes.sliced(keptFrom, i - keptFrom);
-            if (!readsApart(run, usualCode(unit.c), jis)) {
+            if (!readsApart(run, usualCodeIn(jis, unit.c), jis)) {
                 const quint32 written = firstCodeApart(run, unit.c, jis);
                 if (written == unit.code) {
                     forms.heldBack(unit.c);
@@ -164,7 +179,7 @@ QString EucJpCodec::decode(QByteArrayView bytes, char16_t escapeBase, qsizetype 
     for (qsizetype i = 0; i < bytes.size();) {
         const uchar b = uchar(bytes[i]);
         if (b < 0x80) {
-            text += QChar(b);
+            *out++ = b;
             keptFrom = -1;
             ++i;
             continue;
@@ -174,31 +189,24 @@ QString EucJpCodec::decode(QByteArrayView bytes, char16_t escapeBase, qsizetype 
             if (keptFrom < 0)
                 keptFrom = i;
             for (int k = 0; k < unit.length; ++k)
-                text += QChar(ByteEscape::fromByte(uchar(bytes[i + k]), escapeBase));
-            invalidBytes += unit.length;
+                *out++ = ByteEscape::fromByte(uchar(bytes[i + k]), escapeBase);
+            invalid += unit.length;
         } else {
             if (jis.hasTwoCodes[unit.c])
                 noteForm(i, unit);
-            text += QChar(unit.c);
+            *out++ = unit.c;
             keptFrom = -1;
         }
         i += unit.length;
     }
+    text.truncate(out - begin);
+    invalidBytes = invalid;
     return text;
 }
 
 quint32 EucJpCodec::usualCode(char16_t c)
 {
-    const JisTables &jis = JisTables::instance();
-    if (c < 0x80)
-        return c;
-    if (isHalfWidthKatakana(c))
-        return 0x8E00u | (c - 0xFF61 + 0xA1);
-    if (jis.code0208[c] != JisTables::kNone)
-        return jis.code0208[c] | 0x8080u;
-    if (jis.code0212[c] != JisTables::kNone)
-        return 0x8F8080u | jis.code0212[c];
-    return 0;
+    return usualCodeIn(JisTables::instance(), c);
 }
 
 QByteArray EucJpCodec::encode(QStringView text, const DocumentFormat &format,
@@ -206,35 +214,40 @@ QByteArray EucJpCodec::encode(QStringView text, const DocumentFormat &format,
 {
     const JisTables &jis = JisTables::instance();
     const char16_t escapeBase = format.writtenEscapeBase();
-    QByteArray bytes;
-    bytes.reserve(text.size() * 2);
+    const QHash<char16_t, quint32> &keptForms = format.forms.kept;
+    // No code unit takes more than three bytes.
+    QByteArray bytes(text.size() * 3, Qt::Uninitialized);
+    char *const begin = bytes.data();
+    char *out = begin;
     qsizetype keptFrom = -1; // where the kept bytes just written begin
     for (qsizetype i = 0; i < text.size();) {
         const char16_t c = text[i].unicode();
         if (ByteEscape::isEscape(c, escapeBase)) {
             if (keptFrom < 0)
-                keptFrom = bytes.size();
-            bytes += ByteEscape::toByte(c);
+                keptFrom = out - begin;
+            *out++ = ByteEscape::toByte(c);
             ++i;
             continue;
         }
-        quint32 code = c != 0 ? format.forms.kept.value(c, usualCode(c)) : 0;
+        const quint32 usual = usualCodeIn(jis, c);
+        quint32 code = keptForms.isEmpty() ? usual : keptForms.value(c, usual);
         if (c == 0) {
-            bytes += '\0';
+            *out++ = '\0';
         } else if (code == 0 || QChar::isSurrogate(c)) {
             i += unencodable.add(i);
             continue;
         } else {
             if (keptFrom >= 0)
-                code = codeAfterKept(QByteArrayView(bytes).sliced(keptFrom), c, code, jis);
+                code = codeAfterKept(QByteArrayView(begin + keptFrom, out), c, code, jis);
             if (code > 0xFFFF)
-                bytes += char(code >> 16);
+                *out++ = char(code >> 16);
             if (code > 0xFF)
-                bytes += char(code >> 8);
-            bytes += char(code);
+                *out++ = char(code >> 8);
+            *out++ = char(code);
         }
         keptFrom = -1;
         ++i;
     }
+    bytes.truncate(out - begin);
     return bytes;
 }
