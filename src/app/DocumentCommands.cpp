@@ -449,7 +449,8 @@ void DocumentCommands::tellWhatSavingKeeps(const QString &path, const DecodedDoc
     else if (!document.invalidBytes.isEmpty())
         notes << invalidBytesKept(path, document.format.encoding, document.invalidBytes);
     if (!document.mixedForms.isEmpty())
-        notes << mixedFormsNormalised(path, document.format.encoding, document.mixedForms);
+        notes << mixedFormsNormalised(path, document.format.encoding, document.mixedForms,
+                                      document.mixedFormsHeldBack);
     if (!notes.isEmpty())
         messages().show(notes.join(QStringLiteral("\n\n")), MsgIcon::Information);
 }
