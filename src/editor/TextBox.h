@@ -62,6 +62,9 @@ public:
     // document; under a modal dialog the focus returns when it closes.
     void takeFocus();
 
+    // True while an input method's unfinished text is in the document.
+    bool isComposing() const { return !preedit_.isEmpty(); }
+
 public Q_SLOTS:
     void paste() override;
 
