@@ -213,7 +213,7 @@ echo "fcitx5 $(fcitx5 --version 2>/dev/null | head -1); start text: ${start_text
 run_case "line 3: nihongo Space Enter, then Ctrl+Z (expect the start text)" commit_then_undo 3
 run_case "line 2 selected left to right (Home, Shift+End), Henkan, Space, Enter (expect line 2 reconverted, nothing else changed)" reconvert_left_to_right 2
 run_case "line 2 selected right to left (End, Shift+Home), Henkan, Space, Enter (expect line 2 reconverted, nothing else changed)" reconvert_right_to_left 2
-run_case "line 3 start: nihongo Space Enter, Ctrl+Backspace (undo commit), Enter (expect にほんごです)" undo_commit 3
+run_case "line 3 start: nihongo Space Enter, Ctrl+Backspace (undo commit), Enter (expect 日本語です: the word once)" undo_commit 3
 run_case "end of line 1: nihongo, click on line 3, kanji Enter (expect 一行目にほんご, line 3 with 漢字 once)" click_while_composing 1
 run_case "line 3: nihongo, the toolbar's date button, ha Enter (Kelvara only; expect the date kept)" date_while_composing 3
 echo "screenshots and logs: $work"

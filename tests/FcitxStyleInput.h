@@ -91,7 +91,7 @@ public:
         for (qsizetype size = 1; size <= kana.size(); ++size)
             compose(kana.first(size));
     }
-    void commitString(const QString &text)
+    void commitString(QString text)
     {
         preedit_.clear();
         QInputMethodEvent event;

@@ -13,6 +13,7 @@
 #include <QInputMethodEvent>
 
 #include <algorithm>
+#include <string_view>
 
 namespace
 {
@@ -31,6 +32,9 @@ qsizetype preeditCursor(const QInputMethodEvent &event)
             cursor = std::clamp<qsizetype>(attribute.start, 0, size);
     return cursor;
 }
+
+// The editor takes no null pointer, not even for no text.
+constexpr std::string_view kNothing("");
 
 qsizetype utf8Size(QStringView text)
 {
@@ -68,7 +72,7 @@ void TextBox::commitInput(const QInputMethodEvent &event)
     const QByteArray commit = event.commitString().toUtf8();
     SendScintilla(SCI_BEGINUNDOACTION);
     if (end > start)
-        replaceTarget(start, end, {});
+        replaceTarget(start, end, kNothing);
     const long from = bytesMovedBy(start, event.replacementStart());
     const long to = std::max(from, bytesMovedBy(from, std::max(event.replacementLength(), 0)));
     if (to > from || !commit.isEmpty())
@@ -92,7 +96,7 @@ void TextBox::showPreedit(const QInputMethodEvent &event)
         withdrawComposition(start, end);
         if (end > start) {
             SendScintilla(SCI_BEGINUNDOACTION);
-            replaceTarget(start, end, {});
+            replaceTarget(start, end, kNothing);
             SendScintilla(SCI_ENDUNDOACTION);
         }
         SendScintilla(SCI_GOTOPOS, start);
@@ -149,7 +153,8 @@ void TextBox::withdrawComposition(long &start, long &end)
 void TextBox::replaceUnrecorded(long start, long end, QByteArrayView text)
 {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-    replaceTarget(start, end, std::string_view(text.data(), size_t(text.size())));
+    replaceTarget(start, end,
+                  text.isEmpty() ? kNothing : std::string_view(text.data(), size_t(text.size())));
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
 }
 

@@ -473,7 +473,7 @@ void TestTextBox::clickCommitsTheCompositionOnce()
 {
     QFETCH(int, finish);
     TextBox box;
-    FcitxStyleInput input(FcitxStyleInput::Finish(finish));
+    FcitxStyleInput input{FcitxStyleInput::Finish(finish)};
     showFocused(box, QStringLiteral("abc\r\nxyz"));
     box.setCaret(3);
     input.typeKana(QStringLiteral("にほんご"));
