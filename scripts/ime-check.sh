@@ -188,9 +188,9 @@ undo_commit() {
 click_while_composing() {
     keys End
     type_keys nihongo
-    # The start of the third line (Kelvara's window is maximized).
+    # In the third line, past the line numbers (Kelvara's window is maximized).
     if [ "$1" = kelvara ]; then
-        xdotool mousemove 22 122 click 1
+        xdotool mousemove 90 122 click 1
     else
         eval "$(xdotool getwindowgeometry --shell "$box")"
         xdotool mousemove $((X + 6)) $((Y + 42)) click 1

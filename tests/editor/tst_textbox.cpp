@@ -244,6 +244,16 @@ QInputMethodEvent composition(const QString &text, int segmentStart, int segment
     return QInputMethodEvent(text, attributes);
 }
 
+// Clicks at the start of `line`, as a user puts the caret there.
+void clickLineStart(TextBox &box, long line)
+{
+    const long start = box.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    const QPoint at(int(box.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, start)),
+                    int(box.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0L, start)) +
+                        2);
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, at);
+}
+
 } // namespace
 
 void TestTextBox::compositionShowsItsCurrentSegment()
@@ -286,11 +296,7 @@ void TestTextBox::clickCommitsTheComposition()
     QInputMethodEvent typing = composition(QStringLiteral("にほん"), 0, 3);
     QApplication::sendEvent(&box, &typing);
 
-    const long start = box.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 0L);
-    const QPoint first(
-        int(box.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, start)),
-        int(box.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0L, start)) + 2);
-    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, first);
+    clickLineStart(box, 0);
     QCOMPARE(box.wholeText(), QStringLiteral("abcにほん"));
     QCOMPARE(box.caret(), 0);
 
@@ -478,11 +484,7 @@ void TestTextBox::clickCommitsTheCompositionOnce()
     box.setCaret(3);
     input.typeKana(QStringLiteral("にほんご"));
 
-    const long start = box.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 1L);
-    const QPoint second(
-        int(box.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, start)),
-        int(box.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0L, start)) + 2);
-    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, second);
+    clickLineStart(box, 1);
     input.typeKana(QStringLiteral("かんじ"));
     input.commitString(QStringLiteral("かんじ"));
     QCOMPARE(box.wholeText(), QStringLiteral("abcにほんご\r\nかんじxyz"));
