@@ -174,7 +174,9 @@ commit_then_undo() {
 }
 reconvert_left_to_right() {
     keys Home shift+End Henkan
-    keys space Return
+    keys space
+    import -window root "$work/case$case_no-$1-converting.png"
+    keys Return
 }
 reconvert_right_to_left() {
     keys End shift+Home Henkan
