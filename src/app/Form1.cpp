@@ -5,6 +5,7 @@
 #include "app/DocumentRecovery.h"
 #include "app/FileDrop.h"
 #include "app/HelpCommands.h"
+#include "app/LivePreview.h"
 #include "app/PreviewCommands.h"
 #include "app/RecentFiles.h"
 #include "app/StructureCommands.h"
@@ -68,6 +69,7 @@ Form1::Form1(Services services, QWidget *parent)
                                     recoveryIntervalSeconds(*services_.settings));
     recentFiles = new RecentFiles(*this, *documents);
     new FileDrop(*this);
+    LivePreview::attach(*this);
 
     form5 = new Form5Host(*this, module1_, *Text1);
     palette = new Palette(*this, module1_, *Text1, *form5);

@@ -1,7 +1,10 @@
 #include "preview/BrowserCommand.h"
 
+#include "platform/ProcessStarter.h"
+
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 
 ProgramCall browserCall(const QString &browserPath, const QString &target)
 {
@@ -13,4 +16,12 @@ ProgramCall browserCall(const QString &browserPath, const QString &target)
         return {};
     const QString program = words.takeFirst();
     return {program, words << target};
+}
+
+bool openInBrowser(ProcessStarter &processes, const QString &browserPath, const QUrl &page)
+{
+    const ProgramCall call = browserCall(browserPath, page.toString(QUrl::FullyEncoded));
+    if (call.program.isEmpty())
+        return processes.openUrl(page);
+    return processes.startDetached(call.program, call.arguments);
 }

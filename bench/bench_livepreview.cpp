@@ -1,0 +1,163 @@
+// The live preview: how soon an edit reaches a connected browser (the
+// reload message, then the page fetched over HTTP as a browser does), and
+// what a keystroke costs at the end of 20 MB with the preview running and a
+// browser connected, beside the same keystroke without the preview.
+#include "BenchDocument.h"
+
+#include "app/Form1.h"
+#include "app/LivePreview.h"
+#include "editor/TextBox.h"
+#include "platform/scripted/ScriptedServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTcpSocket>
+#include <QWebSocket>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace
+{
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    return true;
+}
+
+// The page as a browser fetches it: the whole answer, body included.
+QByteArray fetchPage(const QUrl &url)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(url.port()));
+    socket.write("GET " + url.path(QUrl::FullyEncoded).toLatin1() +
+                 " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(url.port()) + "\r\n\r\n");
+    QByteArray in;
+    waitUntil([&] {
+        in += socket.readAll();
+        const qsizetype end = in.indexOf("\r\n\r\n");
+        if (end < 0)
+            return false;
+        const qsizetype lengthAt = in.indexOf("Content-Length: ") + 16;
+        const qsizetype length = in.mid(lengthAt, in.indexOf('\r', lengthAt) - lengthAt).toLong();
+        return in.size() - end - 4 >= length;
+    });
+    return in;
+}
+
+// A main window with the live preview running and a browser's reload
+// channel connected to it.
+struct LiveWindow {
+    explicit LiveWindow(const QString &text, bool shown)
+    {
+        form = std::make_unique<Form1>(scripted.services());
+        form->Text1->setWholeText(text);
+        if (shown) {
+            form->resize(1280, 960);
+            form->show();
+        }
+        QAction *item = form->action(QStringLiteral("mniLivePreview"));
+        item->trigger();
+        url = item->data().toUrl();
+        const QByteArray page = fetchPage(url);
+        const qsizetype at = page.indexOf("?v=") + 3;
+        QUrl channel = url;
+        channel.setScheme(QStringLiteral("ws"));
+        channel.setPath(url.path().section(u'/', 0, 1) + QStringLiteral("/.reload"));
+        channel.setQuery("v=" + QString::fromLatin1(page.mid(at, page.indexOf('\'', at) - at)));
+        browser =
+            std::make_unique<QWebSocket>(QStringLiteral("http://127.0.0.1:%1").arg(url.port()));
+        QObject::connect(browser.get(), &QWebSocket::textMessageReceived,
+                         [this](const QString &) { ++reloads; });
+        browser->open(channel);
+        waitUntil([this] { return form->findChild<LivePreview *>()->server()->browserCount(); });
+    }
+    void type()
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(form->Text1, &press);
+    }
+
+    ScriptedServices scripted;
+    std::unique_ptr<Form1> form;
+    QUrl url;
+    std::unique_ptr<QWebSocket> browser;
+    int reloads = 0;
+};
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+// From a keystroke until the browser holds the new page: the pause that ends
+// typing, the reload message, the page encoded and fetched.
+void BM_LivePageReachesBrowser(benchmark::State &state)
+{
+    LiveWindow window(benchDocument(state.range(0) * 1024), false);
+    window.form->Text1->setCaret(window.form->Text1->textLength() / 2);
+    std::vector<double> samples;
+    qint64 pageBytes = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        const int before = window.reloads;
+        window.type();
+        if (!waitUntil([&] { return window.reloads > before; }))
+            state.SkipWithError("no reload message");
+        pageBytes = fetchPage(window.url).size();
+        samples.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    state.counters["median_ms"] = median(samples);
+    state.counters["max_ms"] = *std::max_element(samples.begin(), samples.end());
+    state.counters["median_after_pause_ms"] =
+        median(samples) - LivePreviewServer::kPauseMilliseconds;
+    state.counters["page_KB"] = double(pageBytes) / 1024;
+}
+BENCHMARK(BM_LivePageReachesBrowser)
+    ->Arg(200)
+    ->Arg(2048)
+    ->ArgName("KB")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(15);
+
+// One typed character at the end of 20 MB in a shown window, with the live
+// preview off (argument 0) or running with a browser connected (1).
+void BM_TypeWithLivePreview20MB(benchmark::State &state)
+{
+    LiveWindow window(benchDocument(kTwentyMegabytes), true);
+    if (state.range(0) == 0)
+        window.form->action(QStringLiteral("mniLivePreview"))->trigger();
+    TextBox &box = *window.form->Text1;
+    box.setCaret(box.textLength());
+    QApplication::processEvents();
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        window.type();
+        box.viewport()->repaint();
+        QApplication::processEvents();
+        samples.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    state.counters["median_ms"] = median(samples);
+}
+BENCHMARK(BM_TypeWithLivePreview20MB)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("live")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
+
+} // namespace
