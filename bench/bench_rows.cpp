@@ -96,16 +96,18 @@ BENCHMARK(BM_RowsCaretOnClosingBody)
     ->Iterations(1)
     ->Repetitions(3);
 
-// Ctrl+End, then a keystroke at the end and a full repaint of the text box,
-// with the colouring on (argument 1, the default) and off; `range(1)` is the
-// document's size in millions of characters.
+// Ctrl+End right after opening, then keystrokes at the end, each followed
+// by a full repaint of the text box (what scrolling, Page Up/Down and Enter
+// on the last line shown cost), with the colouring on (argument 1, the
+// default) and off; `range(1)` is the document's size in millions of
+// characters.
 void BM_RowsTypeAtEnd(benchmark::State &state)
 {
     RowsWindow window(rowsFile(state.range(1) * 1'000'000),
                       state.range(0) == 1 ? RowsWindow::Off{} : RowsWindow::Off{"HtmlColouring"});
     TextBox &box = *window.form.Text1;
     pressKey(box, Qt::Key_End, Qt::ControlModifier);
-    runUntilIdle();
+    QApplication::processEvents();
     for (auto _ : state) {
         pressKey(box, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         box.viewport()->repaint();
@@ -117,6 +119,7 @@ BENCHMARK(BM_RowsTypeAtEnd)
     ->ArgsProduct({{0, 1}, {15, 150}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
