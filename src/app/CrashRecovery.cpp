@@ -1,9 +1,9 @@
 #include "app/CrashRecovery.h"
 
+#include "app/DocumentCommands.h"
 #include "app/DocumentRecovery.h"
 #include "app/DocumentWindows.h"
 #include "app/Form1.h"
-#include "document/DocumentCommands.h"
 #include "document/DocumentFile.h"
 #include "document/RecoveryFile.h"
 #include "platform/MessageBox.h"

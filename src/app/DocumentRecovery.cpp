@@ -1,10 +1,11 @@
 #include "app/DocumentRecovery.h"
 
-#include "app/Form1.h"
-#include "document/DocumentCommands.h"
+#include "app/DocumentCommands.h"
+#include "app/DocumentWindow.h"
 #include "document/DocumentFile.h"
 #include "document/RecoveryFile.h"
 #include "editor/TextBox.h"
+#include "panels/Module1.h"
 #include "platform/SettingsStore.h"
 
 #include <QDir>
@@ -37,13 +38,14 @@ int recoveryIntervalSeconds(SettingsStore &settings)
     return ok && seconds > 0 ? seconds : kDefaultIntervalSeconds;
 }
 
-DocumentRecovery::DocumentRecovery(Form1 &form, QString folder, int intervalSeconds)
-    : QObject(&form), form_(form), folder_(std::move(folder))
+DocumentRecovery::DocumentRecovery(DocumentWindow &form, DocumentCommands &documents,
+                                   QString folder, int intervalSeconds)
+    : QObject(&form.widget()), form_(form), documents_(documents), folder_(std::move(folder))
 {
     if (folder_.isEmpty())
         return;
-    connect(form.Text1, &TextBox::contentChanged, this, [this] { changedSinceWrite_ = true; });
-    connect(form.documents, &DocumentCommands::fileUsed, this, &DocumentRecovery::discard);
+    connect(&form.textBox(), &TextBox::contentChanged, this, [this] { changedSinceWrite_ = true; });
+    connect(&documents, &DocumentCommands::fileUsed, this, &DocumentRecovery::discard);
     timer_.setInterval(intervalSeconds * 1000);
     connect(&timer_, &QTimer::timeout, this, &DocumentRecovery::writeNow);
     timer_.start();
@@ -85,8 +87,8 @@ void DocumentRecovery::writeNow()
         return;
     if (file_.isEmpty() && !lockNewFile())
         return;
-    const QByteArray bytes = recoveryBytes(form_.Text1->wholeUtf8(), form_.module1().sFileName,
-                                           form_.documents->format());
+    const QByteArray bytes =
+        recoveryBytes(form_.textBox().wholeUtf8(), form_.module1().sFileName, documents_.format());
     QString reason;
     if (writeFileAtomically(file_, bytes, reason))
         changedSinceWrite_ = false;

@@ -5,7 +5,8 @@
 #include <QTimer>
 #include <memory>
 
-class Form1;
+class DocumentCommands;
+class DocumentWindow;
 class QLockFile;
 class SettingsStore;
 
@@ -24,7 +25,8 @@ class DocumentRecovery : public QObject
 public:
     // folder empty: no recovery files. intervalSeconds: how often an
     // unsaved document is written.
-    DocumentRecovery(Form1 &form, QString folder, int intervalSeconds);
+    DocumentRecovery(DocumentWindow &form, DocumentCommands &documents, QString folder,
+                     int intervalSeconds);
     ~DocumentRecovery() override;
 
     // Writes the unsaved document now if it changed since the last write.
@@ -43,7 +45,8 @@ public:
 private:
     bool lockNewFile();
 
-    Form1 &form_;
+    DocumentWindow &form_;
+    DocumentCommands &documents_;
     QString folder_;
     QString file_;
     std::unique_ptr<QLockFile> lock_;

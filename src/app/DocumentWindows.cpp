@@ -1,7 +1,7 @@
 #include "app/DocumentWindows.h"
 
+#include "app/DocumentCommands.h"
 #include "app/Form1.h"
-#include "document/DocumentCommands.h"
 
 Form1 *openNewWindow(Form1 &like)
 {

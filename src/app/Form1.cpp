@@ -1,15 +1,15 @@
 #include "app/Form1.h"
 
 #include "app/AppIcon.h"
+#include "app/DocumentCommands.h"
 #include "app/DocumentRecovery.h"
 #include "app/FileDrop.h"
 #include "app/HelpCommands.h"
 #include "app/LivePreview.h"
+#include "app/PreviewCommands.h"
 #include "app/RecentFiles.h"
-#include "app/Twips.h"
+#include "app/StructureCommands.h"
 #include "app/ViewOptions.h"
-#include "document/DocumentCommands.h"
-#include "document/StructureCommands.h"
 #include "editor/EditCommands.h"
 #include "editor/TextBox.h"
 #include "palette/Palette.h"
@@ -29,7 +29,7 @@
 #include "panels/StyleSheetPanel.h"
 #include "panels/TablePanel.h"
 #include "platform/FontList.h"
-#include "preview/PreviewCommands.h"
+#include "platform/Twips.h"
 #include "search/SearchCommands.h"
 
 #include <QAction>
@@ -63,11 +63,11 @@ Form1::Form1(Services services, QWidget *parent)
     edits = new EditCommands(*this);
     structure = new StructureCommands(*this);
     search = new SearchCommands(*this);
-    preview = new PreviewCommands(*this);
-    help = new HelpCommands(*this);
-    recovery = new DocumentRecovery(*this, services_.recoveryFolder,
+    preview = new PreviewCommands(*this, *documents);
+    help = new HelpCommands(*this, *preview);
+    recovery = new DocumentRecovery(*this, *documents, services_.recoveryFolder,
                                     recoveryIntervalSeconds(*services_.settings));
-    recentFiles = new RecentFiles(*this);
+    recentFiles = new RecentFiles(*this, *documents);
     new FileDrop(*this);
     LivePreview::attach(*this);
 
@@ -111,6 +111,19 @@ void Form1::openFile(const QString &path)
     documents->openFile(path);
 }
 
+void Form1::clearPanelColours()
+{
+    // At start-up New runs before the style sheet panel is built; the panel
+    // then starts without colours anyway.
+    if (styleSheetPanel)
+        styleSheetPanel->clearColors();
+}
+
+QStringList Form1::recentFileList() const
+{
+    return recentFiles ? recentFiles->files() : QStringList();
+}
+
 // Start-up: each step runs in this order; panels add the lines that give
 // their controls first values.
 void Form1::Form_Load()
@@ -133,7 +146,7 @@ void Form1::Form_Load()
     colorImagePanel->Combo5->setCurrentIndex(0);
     formPanel->selectFirstItems(); // Combo4, Combo9
     styleSheetPanel->selectFirstItems();
-    tablePanel->selectFirstItems(); // Combo8
+    tablePanel->selectFirstItems();        // Combo8
     ieOnlyPanel->selectFirstItems();       // Combo10, Combo11, Combo12, Combo14
     documentInfoPanel->selectFirstItems(); // Combo15, Combo16
     nnOnlyPanel->selectFirstItems();       // cboWidth, cboNN, cboSpacer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DocumentWindow.h"
 #include "panels/Module1.h"
 #include "platform/Services.h"
 
@@ -39,29 +40,25 @@ class TablePanel;
 // The main window: the document text box, the toolbar, the tag tabs and the
 // menu bar. It builds and wires; the commands live with their subsystems,
 // each of which connects its own menu items (found by action()).
-class Form1 : public QMainWindow
+class Form1 : public QMainWindow, public DocumentWindow
 {
     Q_OBJECT
 public:
     explicit Form1(Services services = Services::real(), QWidget *parent = nullptr);
     ~Form1() override;
 
-    Module1 &module1() { return module1_; }
-    Services &services() { return services_; }
-
-    // The menu item (or toolbar slot, "Toolbar1(n)") with that objectName.
-    QAction *action(const QString &objectName) const;
-
-    // Runs receiver->slot() whenever the menu item (or toolbar slot) fires.
-    template <typename Receiver>
-    void connectItem(const char *objectName, Receiver *receiver, void (Receiver::*slot)())
-    {
-        connect(action(QString::fromUtf8(objectName)), &QAction::triggered, receiver,
-                [receiver, slot] { (receiver->*slot)(); });
-    }
+    // The window as its commands see it.
+    QWidget &widget() override { return *this; }
+    TextBox &textBox() override { return *Text1; }
+    Services &services() override { return services_; }
+    QAction *action(const QString &objectName) const override;
+    Module1 &module1() override { return module1_; }
+    QString newDocumentTemplate() const override { return strHead; }
+    void clearPanelColours() override;
+    QStringList recentFileList() const override;
 
     // Opens a file as Open does after its dialog.
-    void openFile(const QString &path);
+    void openFile(const QString &path) override;
 
     // The new-document template, built at start-up.
     QString strHead;
@@ -104,8 +101,8 @@ public:
     NnOnlyPanel *nnOnlyPanel = nullptr;             // Frame1(10)
     DocumentInfoPanel *documentInfoPanel = nullptr; // Frame1(8)
     PluginPanel *pluginPanel = nullptr;             // Frame1(7)
-    TablePanel *tablePanel = nullptr;           // Frame1(4)
-    FormPanel *formPanel = nullptr;             // Frame1(5)
+    TablePanel *tablePanel = nullptr;               // Frame1(4)
+    FormPanel *formPanel = nullptr;                 // Frame1(5)
 
     // Event handlers, public so that tests can raise them as the toolkit would.
     void Toolbar1_ButtonClick(int index);

@@ -1,9 +1,9 @@
 #include "app/Form4.h"
 
 #include "app/AppIcon.h"
-#include "app/DialogPlacement.h"
 #include "app/Maker.h"
-#include "app/Twips.h"
+#include "platform/DialogPlacement.h"
+#include "platform/Twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,13 +1,14 @@
 #include "app/HelpCommands.h"
 
-#include "app/Form1.h"
 #include "app/Form4.h"
 #include "app/HelpFile.h"
 #include "app/Maker.h"
+#include "app/PreviewCommands.h"
+#include "editor/EditorWindow.h"
 #include "platform/CommonDialog.h"
-#include "preview/PreviewCommands.h"
 
-HelpCommands::HelpCommands(Form1 &form) : QObject(&form), form_(form)
+HelpCommands::HelpCommands(EditorWindow &form, PreviewCommands &preview)
+    : QObject(&form.widget()), form_(form), preview_(preview)
 {
     form.connectItem("mniHelp", this, &HelpCommands::mniHelp_Click);
     form.connectItem("mnuHomePage", this, &HelpCommands::mnuHomePage_Click);
@@ -25,12 +26,12 @@ void HelpCommands::mniHelp_Click()
 
 void HelpCommands::mnuHomePage_Click()
 {
-    if (!form_.preview->startBrowser(makerHomePage(*form_.services().settings)))
-        form_.preview->showBrowserError();
+    if (!preview_.startBrowser(makerHomePage(*form_.services().settings)))
+        preview_.showBrowserError();
 }
 
 void HelpCommands::mniBarzyon_Click()
 {
-    Form4 about(makerHomePage(*form_.services().settings), &form_);
+    Form4 about(makerHomePage(*form_.services().settings), &form_.widget());
     about.exec();
 }

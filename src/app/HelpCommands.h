@@ -2,19 +2,21 @@
 
 #include <QObject>
 
-class Form1;
+class EditorWindow;
+class PreviewCommands;
 
 // The Help menu: help file, home page, About.
 class HelpCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit HelpCommands(Form1 &form);
+    HelpCommands(EditorWindow &form, PreviewCommands &preview);
 
     void mniHelp_Click();
     void mnuHomePage_Click();
     void mniBarzyon_Click();
 
 private:
-    Form1 &form_;
+    EditorWindow &form_;
+    PreviewCommands &preview_;
 };

@@ -1,12 +1,12 @@
 #include "app/LivePreview.h"
 
 #include "app/Form1.h"
-#include "document/DocumentCommands.h"
+#include "app/DocumentCommands.h"
 #include "document/DocumentMessages.h"
 #include "editor/TextBox.h"
 #include "preview/BrowserCommand.h"
 #include "preview/Form3.h"
-#include "preview/PreviewCommands.h"
+#include "app/PreviewCommands.h"
 
 #include <QAction>
 #include <QEvent>

@@ -2,7 +2,7 @@
 #include "app/Form1.h"
 
 #include "app/ToolbarIcons.h"
-#include "app/Twips.h"
+#include "platform/Twips.h"
 
 #include <QAction>
 #include <QToolBar>

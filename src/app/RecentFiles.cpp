@@ -1,7 +1,7 @@
 #include "app/RecentFiles.h"
 
-#include "app/Form1.h"
-#include "document/DocumentCommands.h"
+#include "app/DocumentCommands.h"
+#include "editor/EditorWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
 
@@ -20,15 +20,16 @@ QString keyFor(int index)
 
 } // namespace
 
-RecentFiles::RecentFiles(Form1 &form) : QObject(&form), form_(form)
+RecentFiles::RecentFiles(EditorWindow &form, DocumentCommands &documents)
+    : QObject(&form.widget()), form_(form), documents_(documents)
 {
-    auto *fileMenu = form.findChild<QMenu *>(QStringLiteral("mnuFile"));
+    auto *fileMenu = form.widget().findChild<QMenu *>(QStringLiteral("mnuFile"));
     menu_ = fileMenu->addMenu(QStringLiteral("最近使ったファイル"));
     menu_->setObjectName(QStringLiteral("mnuRecent"));
     menu_->menuAction()->setObjectName(QStringLiteral("mnuRecent"));
     // Another window may have changed the list since.
     connect(menu_, &QMenu::aboutToShow, this, &RecentFiles::rebuildMenu);
-    connect(form.documents, &DocumentCommands::fileUsed, this, &RecentFiles::add);
+    connect(&documents, &DocumentCommands::fileUsed, this, &RecentFiles::add);
     rebuildMenu();
 }
 
@@ -73,7 +74,7 @@ void RecentFiles::open(const QString &path)
         store(list);
         return;
     }
-    form_.documents->openAfterPrompt(path);
+    documents_.openAfterPrompt(path);
 }
 
 void RecentFiles::rebuildMenu()

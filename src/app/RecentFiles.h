@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
-class Form1;
+class DocumentCommands;
+class EditorWindow;
 class QMenu;
 
 // The submenu "最近使ったファイル" at the foot of the File menu: the last ten
@@ -17,7 +18,7 @@ class RecentFiles : public QObject
 public:
     static constexpr int kMaxFiles = 10;
 
-    explicit RecentFiles(Form1 &form);
+    RecentFiles(EditorWindow &form, DocumentCommands &documents);
 
     QStringList files() const;
     // Puts path first, dropping an older entry of it and the eleventh.
@@ -30,6 +31,7 @@ private:
     void store(const QStringList &files);
     void rebuildMenu();
 
-    Form1 &form_;
+    EditorWindow &form_;
+    DocumentCommands &documents_;
     QMenu *menu_ = nullptr;
 };

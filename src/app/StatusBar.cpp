@@ -1,7 +1,7 @@
 #include "app/StatusBar.h"
 
+#include "app/DocumentCommands.h"
 #include "app/Form1.h"
-#include "document/DocumentCommands.h"
 #include "editor/TextPieces.h"
 
 #include <QLabel>

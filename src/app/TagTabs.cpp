@@ -1,7 +1,7 @@
 // The tab strip and its five pages of tag panels.
 #include "app/Form1.h"
 
-#include "app/Twips.h"
+#include "platform/Twips.h"
 
 #include <QGroupBox>
 #include <QTabWidget>

@@ -1,7 +1,7 @@
 #include "app/WordWrap.h"
 
+#include "app/DocumentCommands.h"
 #include "app/Form1.h"
-#include "document/DocumentCommands.h"
 #include "editor/HtmlColouring.h"
 #include "editor/TextBox.h"
 #include "editor/TextPieces.h"

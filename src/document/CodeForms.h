@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QList>
 
+#include <algorithm>
+
 // Some characters have two codes in an encoding (CP932's NEC and IBM
 // duplicates, a character of both JIS X 0208 and JIS X 0212 in EUC-JP).
 // Writing gives each the code Windows gives it, unless the file it came
@@ -31,8 +33,22 @@ public:
         else if (*it != code && !mixed_.contains(c))
             mixed_.append(c);
     }
+    // An occurrence that is written back in the code the file has there
+    // whatever the others use (in EUC-JP, right after kept bytes that the
+    // usual code would join).
+    void heldBack(char16_t c)
+    {
+        if (!heldBack_.contains(c))
+            heldBack_.append(c);
+    }
     // Characters met with two codes, in the order first met.
     const QList<char16_t> &mixed() const { return mixed_; }
+    // Some character met with two codes keeps its file's code in places.
+    bool mixedHeldBack() const
+    {
+        return std::any_of(mixed_.cbegin(), mixed_.cend(),
+                           [&](char16_t c) { return heldBack_.contains(c); });
+    }
     // usualCode gives the code a character is written as by default.
     template <typename UsualCode> CodeForms result(UsualCode usualCode) const
     {
@@ -47,4 +63,5 @@ public:
 private:
     QHash<char16_t, quint32> first_;
     QList<char16_t> mixed_;
+    QList<char16_t> heldBack_;
 };

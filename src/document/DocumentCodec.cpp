@@ -77,6 +77,7 @@ DecodedDocument decodeText(QByteArrayView bytes, TextEncoding encoding)
     }
     format.keepsInvalidBytes = invalidBytes > 0;
     document.mixedForms = forms.mixed();
+    document.mixedFormsHeldBack = forms.mixedHeldBack();
     return document;
 }
 

@@ -17,6 +17,9 @@ struct DecodedDocument {
     InvalidBytes invalidBytes; // kept in the text as byte escapes
     // Characters the file wrote with two codes: saving writes each with one.
     QList<char16_t> mixedForms;
+    // Some of them stay in the file's code in places, where the usual code
+    // would join the kept bytes before them.
+    bool mixedFormsHeldBack = false;
 };
 
 struct EncodedDocument {

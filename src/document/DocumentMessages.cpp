@@ -106,7 +106,7 @@ QString DocumentMessages::escapeSequencesKept(const QString &path, const Invalid
 }
 
 QString DocumentMessages::mixedFormsNormalised(const QString &path, TextEncoding encoding,
-                                               const QList<char16_t> &chars)
+                                               const QList<char16_t> &chars, bool heldBack)
 {
     QStringList list;
     for (qsizetype i = 0; i < chars.size() && i < kReportedIssues; ++i)
@@ -116,8 +116,12 @@ QString DocumentMessages::mixedFormsNormalised(const QString &path, TextEncoding
     return QStringLiteral("ファイル「%1」では、次の文字が %2 の二つの異なるコード"
                           "（NEC と IBM の重複コードなど）で書かれています。\n%3\n"
                           "保存すると、これらの文字はそれぞれ一つのコード（Windows が書くコード）に"
-                          "そろえて書き込みます。そのほかのバイトは変わりません。")
-        .arg(path, encodingDisplayName(encoding), list.join(u'\n'));
+                          "そろえて書き込みます。%4そのほかのバイトは変わりません。")
+        .arg(path, encodingDisplayName(encoding), list.join(u'\n'),
+             heldBack ? QStringLiteral("ただし、読めないバイトのすぐ後ろにあって、そのコードでは"
+                                       "前のバイトとつながって別の文字に読めてしまう所は、"
+                                       "ファイルのとおりのコードのまま書き込みます。")
+                      : QString());
 }
 
 QString DocumentMessages::unencodableChars(TextEncoding encoding, const UnencodableChars &chars)

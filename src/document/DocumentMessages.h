@@ -27,7 +27,7 @@ QString invalidBytesKept(const QString &path, TextEncoding encoding, const Inval
 QString escapeSequencesKept(const QString &path, const InvalidBytes &kept);
 // Characters the file wrote with two codes, which saving writes with one.
 QString mixedFormsNormalised(const QString &path, TextEncoding encoding,
-                             const QList<char16_t> &chars);
+                             const QList<char16_t> &chars, bool heldBack);
 // Offers OK (write the document as UTF-8 instead) or Cancel.
 QString unencodableChars(TextEncoding encoding, const UnencodableChars &chars);
 

@@ -1,34 +1,34 @@
 #include "editor/EditCommands.h"
 
-#include "app/Form1.h"
 #include "editor/BusyCursor.h"
 #include "editor/DateTimeText.h"
+#include "editor/EditorWindow.h"
 #include "editor/InsertTag.h"
 #include "editor/LetterConversion.h"
 #include "editor/TextBox.h"
 #include "platform/Clock.h"
 
-EditCommands::EditCommands(Form1 &form) : QObject(&form), form_(form)
+EditCommands::EditCommands(EditorWindow &window) : QObject(&window.widget()), window_(window)
 {
-    form.connectItem("mniUndo", this, &EditCommands::mniUndo_Click);
-    form.connectItem("mniRedo", this, &EditCommands::mniRedo_Click);
-    form.connectItem("mniCut", this, &EditCommands::mniCut_Click);
-    form.connectItem("mniCopy", this, &EditCommands::mniCopy_Click);
-    form.connectItem("mniPest", this, &EditCommands::mniPest_Click);
-    form.connectItem("mniElase", this, &EditCommands::mniElase_Click);
-    form.connectItem("mniAll", this, &EditCommands::mniAll_Click);
-    form.connectItem("mniNow", this, &EditCommands::mniNow_Click);
-    form.connectItem("mnuHenkanKomozi", this, &EditCommands::mnuHenkanKomozi_Click);
-    form.connectItem("mnuHenkanOomozi", this, &EditCommands::mnuHenkanOomozi_Click);
-    form.connectItem("mnuHenkanHira", this, &EditCommands::mnuHenkanHira_Click);
-    form.connectItem("mnuHenkanKana", this, &EditCommands::mnuHenkanKana_Click);
-    form.connectItem("mnuHenkanHan", this, &EditCommands::mnuHenkanHan_Click);
-    form.connectItem("mnuHenkanZen", this, &EditCommands::mnuHenkanZen_Click);
+    window.connectItem("mniUndo", this, &EditCommands::mniUndo_Click);
+    window.connectItem("mniRedo", this, &EditCommands::mniRedo_Click);
+    window.connectItem("mniCut", this, &EditCommands::mniCut_Click);
+    window.connectItem("mniCopy", this, &EditCommands::mniCopy_Click);
+    window.connectItem("mniPest", this, &EditCommands::mniPest_Click);
+    window.connectItem("mniElase", this, &EditCommands::mniElase_Click);
+    window.connectItem("mniAll", this, &EditCommands::mniAll_Click);
+    window.connectItem("mniNow", this, &EditCommands::mniNow_Click);
+    window.connectItem("mnuHenkanKomozi", this, &EditCommands::mnuHenkanKomozi_Click);
+    window.connectItem("mnuHenkanOomozi", this, &EditCommands::mnuHenkanOomozi_Click);
+    window.connectItem("mnuHenkanHira", this, &EditCommands::mnuHenkanHira_Click);
+    window.connectItem("mnuHenkanKana", this, &EditCommands::mnuHenkanKana_Click);
+    window.connectItem("mnuHenkanHan", this, &EditCommands::mnuHenkanHan_Click);
+    window.connectItem("mnuHenkanZen", this, &EditCommands::mnuHenkanZen_Click);
 }
 
 TextBox &EditCommands::Text1() const
 {
-    return *form_.Text1;
+    return window_.textBox();
 }
 
 void EditCommands::mniUndo_Click()
@@ -80,7 +80,7 @@ void EditCommands::mniAll_Click()
 
 void EditCommands::mniNow_Click()
 {
-    const QString now = generalDateTime(form_.services().clock->now());
+    const QString now = generalDateTime(window_.services().clock->now());
     InsertTag(Text1(), now, now, 0);
 }
 

@@ -4,7 +4,7 @@
 
 enum class LetterConversion;
 
-class Form1;
+class EditorWindow;
 class TextBox;
 
 // The Edit menu's editing commands, date and time, and the letter conversions.
@@ -12,7 +12,7 @@ class EditCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit EditCommands(Form1 &form);
+    explicit EditCommands(EditorWindow &window);
 
     void mniUndo_Click();
     void mniRedo_Click();
@@ -33,5 +33,5 @@ private:
     TextBox &Text1() const;
     void convertWholeText(LetterConversion conversion);
 
-    Form1 &form_;
+    EditorWindow &window_;
 };

@@ -4,6 +4,7 @@
 #include "editor/StyleSheetColouring.h"
 #include "editor/TextBox.h"
 #include "editor/TextPieces.h"
+#include "editor/ViewLexing.h"
 
 #include <QTimer>
 #include <Qsci/qscilexerhtml.h>
@@ -92,7 +93,8 @@ void LongLineScan::feed(std::string_view piece)
 
 HtmlColouring::HtmlColouring(TextBox &box)
     : QObject(&box), box_(box), lexer_(new QsciLexerHTML(this)),
-      styleSheets_(new StyleSheetColouring(box)), longLineRuns_(new LongLineRuns(box))
+      styleSheets_(new StyleSheetColouring(box)), longLineRuns_(new LongLineRuns(box)),
+      viewLexing_(new ViewLexing(box))
 {
     const QFont font = box.font();
     lexer_->setDefaultFont(font);
@@ -198,8 +200,11 @@ void HtmlColouring::attach(bool attached)
     }
     lexer_->refreshProperties();
     box_.SendScintilla(TextBox::SCI_SETPROPERTY, "fold", "0");
-    // Style what is shown before painting it; the rest when idle.
+    // Style what is shown before painting it, and no more: the editor gives
+    // a paint at most a few milliseconds of styling and then finishes the
+    // lines shown when idle.
     box_.SendScintilla(TextBox::SCI_SETIDLESTYLING, TextBox::SC_IDLESTYLING_TOVISIBLE);
+    viewLexing_->setActive(true);
 }
 
 // Plain text: no lexing, and every character in the default style, which
@@ -207,6 +212,7 @@ void HtmlColouring::attach(bool attached)
 void HtmlColouring::stopLexing()
 {
     lexing_ = false;
+    viewLexing_->setActive(false);
     box_.SendScintilla(TextBox::SCI_SETLEXER, TextBox::SCLEX_CONTAINER);
     box_.SendScintilla(TextBox::SCI_CLEARDOCUMENTSTYLE);
     longLineRuns_->setActive(true);

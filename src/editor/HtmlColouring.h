@@ -9,14 +9,16 @@ class LongLineRuns;
 class QsciLexerHTML;
 class StyleSheetColouring;
 class TextBox;
+class ViewLexing;
 
 // Colours the document as HTML (tags, attributes, values, comments,
 // entities, embedded script) with the editor's HTML lexer, and the style
 // sheets of <style> elements, in colours that read well on the white page.
 //
-// Styling follows what is shown: the editor styles the visible lines before
-// painting them and leaves the rest for when it is idle, so a big document
-// opens and takes keystrokes as fast as plain text. A line longer than
+// Styling follows what is shown: the lines shown are styled just before they
+// are painted, lexing from a little above them (ViewLexing), and nothing
+// else is, so a big document opens and takes keystrokes as fast as plain
+// text. A line longer than
 // kLongestColouredLine would be restyled whole on every keystroke in it; a
 // document with such a line is shown plain until it has none again.
 class HtmlColouring : public QObject
@@ -42,6 +44,7 @@ private:
     QsciLexerHTML *lexer_;
     StyleSheetColouring *styleSheets_;
     LongLineRuns *longLineRuns_;
+    ViewLexing *viewLexing_;
     bool enabled_ = false;
     bool longLine_ = false;
     bool lexing_ = false;

@@ -33,6 +33,8 @@ QString adaptLineEnds(const QString &text, TextBox::LineEnd style, qsizetype &ke
 
 void InsertTag(TextBox &Text1, const TagPair &pair)
 {
+    // The tag goes where the composed text ends once it is committed.
+    Text1.finishComposition();
     const QString &tag = Text1.selLength() != 0 ? pair.withSelection : pair.withoutSelection;
 
     // The caret's spot, counted from the start of the template; a back-offset

@@ -47,10 +47,12 @@ bool isEmptyElement(std::string_view name)
     });
 }
 
-// Whether the tag whose name ends at `at` closes itself ("<p/>").
-bool closesItself(std::string_view text, std::size_t at)
+// Whether the tag whose name ends at `at` closes itself ("<p/>"): its '>'
+// is the first one before `next`, where the next tag starts. Looking no
+// further than the next tag keeps a search over many unclosed tags linear.
+bool closesItself(std::string_view text, std::size_t at, std::size_t next)
 {
-    const std::size_t gt = text.find('>', at);
+    const std::size_t gt = text.substr(0, next).find('>', at);
     return gt != std::string_view::npos && gt > 0 && text[gt - 1] == '/';
 }
 
@@ -96,46 +98,58 @@ std::optional<Tag> tagAt(std::string_view text, std::size_t caret)
 std::optional<std::size_t> closingAfter(std::string_view after, std::string_view name)
 {
     std::size_t depth = 0;
-    for (std::size_t p = after.find('<'); p != std::string_view::npos; p = after.find('<', p + 1)) {
+    for (std::size_t p = after.find('<'); p != std::string_view::npos;) {
         if (after.substr(p, 4) == "<!--") {
             p = after.find("-->", p + 4);
             if (p == std::string_view::npos)
                 return std::nullopt;
+            p = after.find('<', p + 3);
             continue;
         }
+        const std::size_t next = after.find('<', p + 1);
         const bool closing = p + 1 < after.size() && after[p + 1] == '/';
         const std::size_t at = p + 1 + closing;
-        if (!nameAt(after, at, name))
-            continue;
-        if (closing) {
-            if (depth == 0)
-                return at;
-            --depth;
-        } else if (!closesItself(after, at + name.size())) {
-            ++depth;
+        if (nameAt(after, at, name)) {
+            if (closing) {
+                if (depth == 0)
+                    return at;
+                --depth;
+            } else if (!closesItself(after, at + name.size(), next)) {
+                ++depth;
+            }
         }
+        p = next;
     }
     return std::nullopt;
 }
 
+// Walks back from tag to tag. Each stretch of the text is read once: the
+// last comment end not yet passed is remembered, and looked for again only
+// before the comment it ends.
 std::optional<std::size_t> openingBefore(std::string_view before, std::string_view name)
 {
+    constexpr std::size_t npos = std::string_view::npos;
+    const auto lastCommentEndBefore = [before](std::size_t limit) {
+        return limit < 3 ? npos : before.rfind("-->", limit - 3);
+    };
     std::size_t depth = 0;
     std::size_t limit = before.size();
+    std::size_t commentEnd = lastCommentEndBefore(limit);
     while (limit > 0) {
         const std::size_t p = before.rfind('<', limit - 1);
-        if (p == std::string_view::npos)
+        if (p == npos)
             return std::nullopt;
         // A comment that ends between here and the last tag looked at: go on
         // before its start.
-        const std::size_t commentEnd = before.substr(0, limit).rfind("-->");
-        if (commentEnd != std::string_view::npos && commentEnd + 3 > p) {
+        if (commentEnd != npos && commentEnd + 3 > p) {
             const std::size_t commentStart = before.rfind("<!--", commentEnd);
-            if (commentStart == std::string_view::npos)
+            if (commentStart == npos)
                 return std::nullopt;
             limit = commentStart;
+            commentEnd = lastCommentEndBefore(limit);
             continue;
         }
+        const std::size_t next = limit;
         limit = p;
         const bool closing = p + 1 < before.size() && before[p + 1] == '/';
         const std::size_t at = p + 1 + closing;
@@ -143,7 +157,7 @@ std::optional<std::size_t> openingBefore(std::string_view before, std::string_vi
             continue;
         if (closing) {
             ++depth;
-        } else if (!closesItself(before, at + name.size())) {
+        } else if (!closesItself(before, at + name.size(), next)) {
             if (depth == 0)
                 return at;
             --depth;

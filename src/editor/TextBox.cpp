@@ -58,7 +58,8 @@ TextBox::TextBox(QWidget *parent) : QsciScintilla(parent)
     // start of its line on every move, which is slow on a long line; the
     // caret is followed here without it.
     disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this] {
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        tellInputMethod(updated);
         const long caret = SendScintilla(SCI_GETCURRENTPOS);
         if (caret == caretByte_)
             return;
@@ -154,6 +155,7 @@ QString TextBox::selText() const
 
 void TextBox::setSelection(int start, int length)
 {
+    finishComposition();
     const long anchor = bytePosition(start);
     const long caretByte = bytePosition(start + std::max(length, 0));
     SendScintilla(SCI_SETSEL, anchor, caretByte);
@@ -166,11 +168,13 @@ int TextBox::caret() const
 
 void TextBox::setCaret(int position)
 {
+    finishComposition();
     SendScintilla(SCI_GOTOPOS, long(bytePosition(position)));
 }
 
 void TextBox::replaceSelection(const QString &text)
 {
+    finishComposition();
     replaceBytes(SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND), text);
 }
 

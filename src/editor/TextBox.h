@@ -62,8 +62,21 @@ public:
     // document; under a modal dialog the focus returns when it closes.
     void takeFocus();
 
+    // True while an input method's unfinished text is in the document.
+    bool isComposing() const { return !preedit_.isEmpty(); }
+    // Ends a composition before a command acts on the text: the input method
+    // is asked to commit it, as Qt's own boxes ask; text it leaves behind is
+    // kept as typed. Every command that edits or moves the selection through
+    // this box calls it first.
+    void finishComposition();
+
 public Q_SLOTS:
     void paste() override;
+    void undo() override;
+    void redo() override;
+    void cut() override;
+    void removeSelectedText() override;
+    void selectAll(bool select = true) override;
 
 Q_SIGNALS:
     // Raised for every change of the content, typed or made by a command,
@@ -78,6 +91,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -87,11 +101,24 @@ private:
     void setLineIndexKept(bool kept);
     void keepCaretSteadyOnLongLines();
     void onModified(int modificationType, int position, int length);
-    void finishComposition();
+    long bytesMovedBy(long from, long units) const;
+    QByteArray bytes(long start, long end) const;
+    void replaceUnrecorded(long start, long end, QByteArrayView text);
+    void commitInput(const QInputMethodEvent &event);
+    void showPreedit(const QInputMethodEvent &event);
+    void withdrawComposition(long &start, long &end);
+    void tellInputMethod(int updated);
 
-    // The input method's unfinished text now in the document; empty when
-    // nothing is being composed.
+    // The input method's unfinished text, in the document from byte
+    // preeditStart_ on (preeditBytes_ long) but kept out of its undo history;
+    // empty when nothing is being composed. The text it replaced (a selection
+    // typed over) is out of the document meanwhile, and goes back in before
+    // the composition ends, so that the commit and what it replaced make one
+    // undo step.
     QString preedit_;
+    long preeditStart_ = -1;
+    long preeditBytes_ = 0;
+    QByteArray replaced_;
     long caretPeriod_ = 0;
     // Where the caret was when last followed, in bytes.
     long caretByte_ = -1;

@@ -20,6 +20,9 @@ void TextBox::paste()
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
+    // A key the input method let through while it composes acts on the text
+    // as committed, as in Qt's boxes.
+    finishComposition();
     if (event->matches(QKeySequence::Paste)) {
         paste();
         return;
@@ -34,6 +37,8 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 
 void TextBox::mousePressEvent(QMouseEvent *event)
 {
+    // A click commits the composition where it stands, as Qt's boxes do.
+    finishComposition();
     QClipboard *clipboard = QApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
         const QString text = clipboard->text(QClipboard::Selection);
@@ -45,12 +50,12 @@ void TextBox::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    finishComposition();
     QsciScintilla::mousePressEvent(event);
 }
 
 void TextBox::dropEvent(QDropEvent *event)
 {
+    finishComposition();
     const QMimeData *data = event->mimeData();
     if (!data || !data->hasText() || isReadOnly()) {
         QsciScintilla::dropEvent(event);

@@ -96,6 +96,7 @@ void TextBox::setWholeText(const QString &text)
 
 void TextBox::setWholeUtf8(QByteArrayView utf8, const std::function<void()> &betweenPieces)
 {
+    finishComposition();
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_ALLOCATE, withGrowthRoom(utf8.size()));
@@ -122,6 +123,7 @@ void TextBox::setWholeUtf8(QByteArrayView utf8, const std::function<void()> &bet
 
 void TextBox::replaceWholeText(const QString &text)
 {
+    finishComposition();
     const QByteArray utf8 = text.toUtf8();
     const QByteArrayView stored = wholeUtf8();
     const std::string_view before(stored.data(), stored.size());
@@ -145,6 +147,7 @@ void TextBox::replaceWholeText(const QString &text)
 
 void TextBox::convertWholeText(const std::function<QByteArray(QByteArrayView)> &convert)
 {
+    finishComposition();
     // Pieces of about this size keep every buffer small; the document's own
     // buffer is grown ahead of them by the growth seen so far.
     constexpr long kPiece = 1 << 20;

@@ -1,8 +1,8 @@
 #include "panels/ColorImagePanel.h"
 
 #include "editor/InsertTag.h"
-#include "palette/Palette.h"
 #include "panels/ColorImageTags.h"
+#include "panels/ColorRequests.h"
 #include "panels/Controls.h"
 #include "panels/Form5.h"
 #include "panels/Form5Host.h"
@@ -26,17 +26,18 @@ struct BodyColor {
 };
 
 const std::array<BodyColor, 5> kBodyColors{{
-    {u"バックカラ-", Palette::BackgroundColor},
-    {u"標準テキストカラ－", Palette::TextColor},
-    {u"リンクカラ－", Palette::LinkColor},
-    {u"キャッシュ済みリンクカラ－", Palette::VisitedLinkColor},
-    {u"アクティブリンクカラ－", Palette::ActiveLinkColor},
+    {u"バックカラ-", ColorRequests::BackgroundColor},
+    {u"標準テキストカラ－", ColorRequests::TextColor},
+    {u"リンクカラ－", ColorRequests::LinkColor},
+    {u"キャッシュ済みリンクカラ－", ColorRequests::VisitedLinkColor},
+    {u"アクティブリンクカラ－", ColorRequests::ActiveLinkColor},
 }};
 
 } // namespace
 
 ColorImagePanel::ColorImagePanel(QGroupBox &frame, Module1 &module, TextBox &Text1,
-                                 CommonDialog &CommonDialog1, Palette &palette, Form5Host &form5)
+                                 CommonDialog &CommonDialog1, ColorPicker &palette,
+                                 Form5Host &form5)
     : QObject(&frame), m(module), Text1(Text1), CommonDialog1(CommonDialog1), palette(palette),
       form5(form5)
 {
@@ -72,7 +73,7 @@ void ColorImagePanel::Command19_Click()
 
 void ColorImagePanel::Command2_Click()
 {
-    palette.request(Palette::FontColor);
+    palette.request(ColorRequests::FontColor);
 }
 
 void ColorImagePanel::Command13_Click()

@@ -4,7 +4,7 @@
 
 class CommonDialog;
 class Form5Host;
-class Palette;
+class ColorPicker;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -21,7 +21,7 @@ class ColorImagePanel : public QObject
     Q_OBJECT
 public:
     ColorImagePanel(QGroupBox &frame, Module1 &module, TextBox &Text1, CommonDialog &CommonDialog1,
-                    Palette &palette, Form5Host &form5);
+                    ColorPicker &palette, Form5Host &form5);
 
     QPushButton *Command19; // body colour chosen in Combo5
     QComboBox *Combo5;
@@ -41,6 +41,6 @@ private:
     Module1 &m;
     TextBox &Text1;
     CommonDialog &CommonDialog1;
-    Palette &palette;
+    ColorPicker &palette;
     Form5Host &form5;
 };

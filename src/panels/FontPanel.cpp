@@ -2,7 +2,7 @@
 
 #include "editor/InsertTag.h"
 #include "editor/TextBox.h"
-#include "palette/Palette.h"
+#include "panels/ColorRequests.h"
 #include "panels/Controls.h"
 #include "panels/SpinScrollBar.h"
 
@@ -41,7 +41,7 @@ SpinScrollBar *addSizeBar(QWidget *frame, const QString &name, int y, QLabel *va
 
 } // namespace
 
-FontPanel::FontPanel(QGroupBox &frame, TextBox &Text1, Palette &palette)
+FontPanel::FontPanel(QGroupBox &frame, TextBox &Text1, ColorPicker &palette)
     : QObject(&frame), Text1(Text1), palette(palette)
 {
     const QString B = QStringLiteral("B");
@@ -209,5 +209,5 @@ void FontPanel::Command10_Click()
 
 void FontPanel::Command11_Click()
 {
-    palette.request(Palette::RuleColor);
+    palette.request(ColorRequests::RuleColor);
 }

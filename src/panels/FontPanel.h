@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-class Palette;
+class ColorPicker;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -19,7 +19,7 @@ class FontPanel : public QObject
 {
     Q_OBJECT
 public:
-    FontPanel(QGroupBox &frame, TextBox &Text1, Palette &palette);
+    FontPanel(QGroupBox &frame, TextBox &Text1, ColorPicker &palette);
 
     QComboBox *Combo1; // block element
     QPushButton *Command8;
@@ -63,5 +63,5 @@ private:
     void insert(FontButton button);
 
     TextBox &Text1;
-    Palette &palette;
+    ColorPicker &palette;
 };

@@ -2,7 +2,7 @@
 
 #include "editor/InsertTag.h"
 #include "editor/TextBox.h"
-#include "palette/Palette.h"
+#include "panels/ColorRequests.h"
 #include "panels/Controls.h"
 #include "panels/IeOnlyTags.h"
 #include "panels/Module1.h"
@@ -71,7 +71,7 @@ SpinScrollBar *addRepeatCount(QWidget *area, const QString &caption, const QStri
 } // namespace
 
 IeOnlyPanel::IeOnlyPanel(QGroupBox &frame, Module1 &module, TextBox &Text1,
-                         CommonDialog &CommonDialog1, Palette &palette)
+                         CommonDialog &CommonDialog1, ColorPicker &palette)
     : QObject(&frame), m(module), Text1(Text1), CommonDialog1(CommonDialog1), palette(palette)
 {
     Command30 = addButton(&frame, QStringLiteral("Command30"), QString(), 150, 300);
@@ -226,7 +226,7 @@ void IeOnlyPanel::Command30_Click()
 // so the marquee, as they were.
 void IeOnlyPanel::Command31_Click()
 {
-    palette.request(Palette::MarqueeBackColor);
+    palette.request(ColorRequests::MarqueeBackColor);
 }
 
 // Clears the colour from the marquee; the stored colour stays for the next

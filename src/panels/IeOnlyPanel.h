@@ -3,7 +3,7 @@
 #include <QObject>
 
 class CommonDialog;
-class Palette;
+class ColorPicker;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -26,7 +26,7 @@ class IeOnlyPanel : public QObject
     Q_OBJECT
 public:
     IeOnlyPanel(QGroupBox &frame, Module1 &module, TextBox &Text1, CommonDialog &CommonDialog1,
-                Palette &palette);
+                ColorPicker &palette);
 
     QPushButton *Command30; // inserts the chosen tag
     QComboBox *Combo10;
@@ -92,5 +92,5 @@ private:
     Module1 &m;
     TextBox &Text1;
     CommonDialog &CommonDialog1;
-    Palette &palette;
+    ColorPicker &palette;
 };

@@ -2,7 +2,7 @@
 
 #include "editor/InsertTag.h"
 #include "editor/TextBox.h"
-#include "palette/Palette.h"
+#include "panels/ColorRequests.h"
 #include "panels/Controls.h"
 #include "panels/Module1.h"
 #include "panels/OpenFileChoice.h"
@@ -86,7 +86,7 @@ std::optional<QString> swatchColor(const QLabel &swatch, const QString &stored)
 } // namespace
 
 StyleSheetPanel::StyleSheetPanel(QGroupBox &frame, Module1 &module, TextBox &Text1,
-                                 CommonDialog &CommonDialog1, Palette &palette)
+                                 CommonDialog &CommonDialog1, ColorPicker &palette)
     : QObject(&frame), m(module), Text1(Text1), CommonDialog1(CommonDialog1), palette(palette)
 {
     // The style kind gives the button its caption.
@@ -284,12 +284,12 @@ void StyleSheetPanel::Option4_Click()
 // closed by Cancel leaves the swatch and the declaration list as they were.
 void StyleSheetPanel::Command34_Click()
 {
-    palette.request(Palette::StyleTextColor);
+    palette.request(ColorRequests::StyleTextColor);
 }
 
 void StyleSheetPanel::Command36_Click()
 {
-    palette.request(Palette::StyleBackColor);
+    palette.request(ColorRequests::StyleBackColor);
 }
 
 void StyleSheetPanel::Command35_Click()

@@ -5,7 +5,7 @@
 #include <QObject>
 
 class CommonDialog;
-class Palette;
+class ColorPicker;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -27,7 +27,7 @@ class StyleSheetPanel : public QObject
     Q_OBJECT
 public:
     StyleSheetPanel(QGroupBox &frame, Module1 &module, TextBox &Text1, CommonDialog &CommonDialog1,
-                    Palette &palette);
+                    ColorPicker &palette);
 
     QPushButton *Command29; // builds the style sheet text
     QComboBox *Combo6;      // style kind
@@ -92,5 +92,5 @@ private:
     Module1 &m;
     TextBox &Text1;
     CommonDialog &CommonDialog1;
-    Palette &palette;
+    ColorPicker &palette;
 };

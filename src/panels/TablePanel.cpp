@@ -1,7 +1,7 @@
 #include "panels/TablePanel.h"
 
 #include "editor/InsertTag.h"
-#include "palette/Palette.h"
+#include "panels/ColorRequests.h"
 #include "panels/Controls.h"
 #include "panels/Module1.h"
 #include "panels/OpenFileChoice.h"
@@ -107,7 +107,7 @@ std::optional<QString> chosenColor(const QLabel &label, const QString &result)
 } // namespace
 
 TablePanel::TablePanel(QGroupBox &frame, Module1 &module, TextBox &Text1,
-                       CommonDialog &CommonDialog1, Palette &palette)
+                       CommonDialog &CommonDialog1, ColorPicker &palette)
     : QObject(&frame), m(module), Text1(Text1), CommonDialog1(CommonDialog1), palette(palette)
 {
     Command20 = addButton(&frame, QStringLiteral("Command20"), QStringLiteral("B"), 150, 300);
@@ -218,12 +218,12 @@ void TablePanel::Command21_Click()
 // Cancel the label and the table stay as they were.
 void TablePanel::Command27_Click()
 {
-    palette.request(Palette::CellColor);
+    palette.request(ColorRequests::CellColor);
 }
 
 void TablePanel::Command23_Click()
 {
-    palette.request(Palette::BorderColor);
+    palette.request(ColorRequests::BorderColor);
 }
 
 void TablePanel::Command61_Click()

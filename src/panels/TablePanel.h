@@ -5,7 +5,7 @@
 #include <QObject>
 
 class CommonDialog;
-class Palette;
+class ColorPicker;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -23,7 +23,7 @@ class TablePanel : public QObject
     Q_OBJECT
 public:
     TablePanel(QGroupBox &frame, Module1 &module, TextBox &Text1, CommonDialog &CommonDialog1,
-               Palette &palette);
+               ColorPicker &palette);
 
     QPushButton *Command20; // builds the table
     QWidget *Picture8;      // the settings under the button
@@ -68,5 +68,5 @@ private:
     Module1 &m;
     TextBox &Text1;
     CommonDialog &CommonDialog1;
-    Palette &palette;
+    ColorPicker &palette;
 };

@@ -1,9 +1,9 @@
 #include "preview/Form3.h"
 
-#include "app/DialogPlacement.h"
-#include "app/Twips.h"
 #include "platform/CommonDialog.h"
+#include "platform/DialogPlacement.h"
 #include "platform/SettingsStore.h"
+#include "platform/Twips.h"
 #include "preview/BrowserCommand.h"
 #include "preview/BrowserSetting.h"
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class Form1;
+class EditorWindow;
 
 // The search the find dialog ran last, for F3 to run again.
 struct LastSearch {
@@ -14,5 +14,5 @@ struct LastSearch {
 
 // Selects the first occurrence of pattern at or after start in the
 // document, or says that the search is over and leaves the selection.
-void selectNextOccurrence(Form1 &form, const QString &pattern, qsizetype start,
+void selectNextOccurrence(EditorWindow &window, const QString &pattern, qsizetype start,
                           SearchEngine::Comparison comparison);

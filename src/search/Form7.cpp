@@ -1,10 +1,10 @@
 #include "search/Form7.h"
 
-#include "app/Form1.h"
-#include "app/Twips.h"
 #include "editor/BusyCursor.h"
+#include "editor/EditorWindow.h"
 #include "editor/TextBox.h"
 #include "platform/MessageBox.h"
+#include "platform/Twips.h"
 #include "search/DocumentSearch.h"
 #include "search/ReplaceAllInDocument.h"
 #include "search/SearchDialogWindow.h"
@@ -40,7 +40,7 @@ QPushButton *newButton(QWidget *parent, const QString &objectName, const QString
 
 } // namespace
 
-Form7::Form7(Form1 &form) : QDialog(&form), form_(form)
+Form7::Form7(EditorWindow &window) : QDialog(&window.widget()), window_(window)
 {
     setObjectName(QStringLiteral("Form7"));
     setUpSearchDialog(*this, QStringLiteral("文字列の置換"), 5370, 1425);
@@ -66,15 +66,15 @@ Form7::Form7(Form1 &form) : QDialog(&form), form_(form)
 
 void Form7::Form_Load()
 {
-    txtSerch->setText(form_.Text1->selText());
+    txtSerch->setText(window_.textBox().selText());
     txtSerch->selectAll();
 }
 
 void Form7::showReplaceDone()
 {
-    form_.services().messageBox->show(QStringLiteral("文書の置換が終わりました。"),
-                                      MsgIcon::Information, MsgButtons::OK,
-                                      QStringLiteral("置換の終了"));
+    window_.services().messageBox->show(QStringLiteral("文書の置換が終わりました。"),
+                                        MsgIcon::Information, MsgButtons::OK,
+                                        QStringLiteral("置換の終了"));
 }
 
 // The replace step: replaces the selection when it is the search text, then
@@ -82,12 +82,12 @@ void Form7::showReplaceDone()
 void Form7::Command1_Click()
 {
     if (txtSerch->text().isEmpty()) {
-        showNoSearchText(*form_.services().messageBox);
+        showNoSearchText(*window_.services().messageBox);
         return;
     }
     const QString search = txtSerch->text();
     const QString replacement = txtReplace->text();
-    TextBox &document = *form_.Text1;
+    TextBox &document = window_.textBox();
     qsizetype start;
     if (document.selText() == search) {
         document.replaceSelection(replacement);
@@ -112,16 +112,16 @@ void Form7::Command1_Click()
 void Form7::Command2_Click()
 {
     if (txtSerch->text().isEmpty()) {
-        showNoSearchText(*form_.services().messageBox);
+        showNoSearchText(*window_.services().messageBox);
         return;
     }
     {
         const BusyCursor busy;
-        replaceAllInDocument(*form_.Text1, txtSerch->text(), txtReplace->text());
+        replaceAllInDocument(window_.textBox(), txtSerch->text(), txtReplace->text());
     }
     bFound = false;
     showReplaceDone();
-    form_.Text1->takeFocus();
+    window_.textBox().takeFocus();
 }
 
 // Esc and the close box close the dialog the same way. It is destroyed on

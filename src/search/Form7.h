@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class Form1;
+class EditorWindow;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,7 +14,7 @@ class Form7 : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Form7(Form1 &form);
+    explicit Form7(EditorWindow &window);
 
     QLabel *lblSerch = nullptr;
     QLineEdit *txtSerch = nullptr;
@@ -35,5 +35,5 @@ private:
     void Form_Load();
     void showReplaceDone();
 
-    Form1 &form_;
+    EditorWindow &window_;
 };

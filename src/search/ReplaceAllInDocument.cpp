@@ -20,6 +20,7 @@ constexpr qsizetype kMergeGap = 96;
 // decoded nor copied, and edits only the occurrences in place.
 qsizetype replaceAllInDocument(TextBox &document, const QString &search, const QString &replacement)
 {
+    document.finishComposition();
     const long length = document.SendScintilla(Sci::SCI_GETLENGTH);
     const auto *bytes =
         reinterpret_cast<const char *>(document.SendScintilla(Sci::SCI_GETCHARACTERPOINTER));

@@ -1,22 +1,22 @@
 #include "search/SearchCommands.h"
 
-#include "app/Form1.h"
+#include "editor/EditorWindow.h"
 #include "editor/TextBox.h"
 #include "search/Form7.h"
 #include "search/SearchDialogWindow.h"
 #include "search/frmFind.h"
 
-SearchCommands::SearchCommands(Form1 &form) : QObject(&form), form_(form)
+SearchCommands::SearchCommands(EditorWindow &window) : QObject(&window.widget()), window_(window)
 {
-    form.connectItem("mniFind", this, &SearchCommands::mniFind_Click);
-    form.connectItem("mniTikan", this, &SearchCommands::mniTikan_Click);
-    form.connectItem("mniFindNext", this, &SearchCommands::mniFindNext_Click);
+    window.connectItem("mniFind", this, &SearchCommands::mniFind_Click);
+    window.connectItem("mniTikan", this, &SearchCommands::mniTikan_Click);
+    window.connectItem("mniFindNext", this, &SearchCommands::mniFindNext_Click);
 }
 
 void SearchCommands::mniFind_Click()
 {
     if (!find_) {
-        find_ = new frmFind(form_);
+        find_ = new frmFind(window_);
         connect(find_, &frmFind::searched, this,
                 [this](const LastSearch &search) { last_ = search; });
     }
@@ -29,8 +29,8 @@ void SearchCommands::mniFindNext_Click()
         mniFind_Click();
         return;
     }
-    TextBox &document = *form_.Text1;
-    selectNextOccurrence(form_, last_.pattern,
+    TextBox &document = window_.textBox();
+    selectNextOccurrence(window_, last_.pattern,
                          qsizetype(document.selStart()) + document.selLength(), last_.comparison);
     document.takeFocus();
 }
@@ -38,7 +38,7 @@ void SearchCommands::mniFindNext_Click()
 void SearchCommands::mniTikan_Click()
 {
     if (!replace_)
-        replace_ = new Form7(form_);
+        replace_ = new Form7(window_);
     showSearchDialog(*replace_);
 }
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-class Form1;
+class EditorWindow;
 class frmFind;
 class Form7;
 
@@ -14,7 +14,7 @@ class SearchCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit SearchCommands(Form1 &form);
+    explicit SearchCommands(EditorWindow &window);
 
     void mniFind_Click();
     void mniTikan_Click();
@@ -27,7 +27,7 @@ public:
     Form7 *replaceDialog() const;
 
 private:
-    Form1 &form_;
+    EditorWindow &window_;
     QPointer<frmFind> find_;
     QPointer<Form7> replace_;
     LastSearch last_;

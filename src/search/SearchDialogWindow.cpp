@@ -1,7 +1,7 @@
 #include "search/SearchDialogWindow.h"
 
-#include "app/Twips.h"
 #include "platform/MessageBox.h"
+#include "platform/Twips.h"
 
 #include <QDialog>
 #include <QGuiApplication>

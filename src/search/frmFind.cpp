@@ -1,9 +1,9 @@
 #include "search/frmFind.h"
 
-#include "app/Form1.h"
-#include "app/Twips.h"
+#include "editor/EditorWindow.h"
 #include "editor/TextBox.h"
 #include "platform/MessageBox.h"
+#include "platform/Twips.h"
 #include "search/FindNext.h"
 #include "search/SearchDialogWindow.h"
 #include "search/SearchEngine.h"
@@ -31,7 +31,7 @@ void fitCaption(QCheckBox *box)
 
 } // namespace
 
-frmFind::frmFind(Form1 &form) : QDialog(&form), form_(form)
+frmFind::frmFind(EditorWindow &window) : QDialog(&window.widget()), window_(window)
 {
     setObjectName(QStringLiteral("frmFind"));
     setUpSearchDialog(*this, QStringLiteral("検索"), 5535, 1200);
@@ -64,25 +64,25 @@ frmFind::frmFind(Form1 &form) : QDialog(&form), form_(form)
 
 void frmFind::Form_Load()
 {
-    Text1->setText(form_.Text1->selText());
+    Text1->setText(window_.textBox().selText());
     Text1->selectAll();
     Check2->setChecked(true);
 }
 
 void frmFind::Command1_Click()
 {
-    MessageBoxService &messages = *form_.services().messageBox;
+    MessageBoxService &messages = *window_.services().messageBox;
     if (Text1->text().isEmpty()) {
         showNoSearchText(messages);
         return;
     }
     const QString pattern = Text1->text();
-    TextBox &document = *form_.Text1;
+    TextBox &document = window_.textBox();
     const qsizetype start =
         Check2->isChecked() ? 0 : qsizetype(document.selStart()) + document.selLength();
     const auto comparison =
         Check1->isChecked() ? SearchEngine::Comparison::Exact : SearchEngine::Comparison::Folded;
-    selectNextOccurrence(form_, pattern, start, comparison);
+    selectNextOccurrence(window_, pattern, start, comparison);
     Q_EMIT searched(LastSearch{pattern, comparison});
     Check2->setChecked(false);
     document.takeFocus();

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class Form1;
+class EditorWindow;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -15,7 +15,7 @@ class frmFind : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmFind(Form1 &form);
+    explicit frmFind(EditorWindow &window);
 
     QLineEdit *Text1 = nullptr;
     QPushButton *Command1 = nullptr;
@@ -33,5 +33,5 @@ Q_SIGNALS:
 private:
     void Form_Load();
 
-    Form1 &form_;
+    EditorWindow &window_;
 };

@@ -3,7 +3,7 @@
 #include "app/DocumentWindows.h"
 #include "app/Form1.h"
 #include "app/RecentFiles.h"
-#include "document/DocumentCommands.h"
+#include "app/DocumentCommands.h"
 #include "editor/TextBox.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "search/SearchCommands.h"

@@ -1,7 +1,7 @@
 #include "../preview/LiveClient.h"
 #include "app/Form1.h"
 #include "app/LivePreview.h"
-#include "document/DocumentCommands.h"
+#include "app/DocumentCommands.h"
 #include "editor/TextBox.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "preview/BrowserSetting.h"

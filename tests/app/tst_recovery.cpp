@@ -3,7 +3,7 @@
 #include "app/DocumentRecovery.h"
 #include "app/Form1.h"
 #include "app/TerminationSignals.h"
-#include "document/DocumentCommands.h"
+#include "app/DocumentCommands.h"
 #include "document/RecoveryFile.h"
 #include "editor/TextBox.h"
 #include "platform/scripted/ScriptedServices.h"

@@ -42,6 +42,8 @@ private slots:
     void readsEscapeLookalikesOfCleanFilesAsCharacters();
     void readsWhatOnceChangedOnSave_data();
     void readsWhatOnceChangedOnSave();
+    void keepsTheFileCodeBesideKeptBytes_data();
+    void keepsTheFileCodeBesideKeptBytes();
     void reportsUnencodableCharacters_data();
     void reportsUnencodableCharacters();
     void reportsIllFormedUtf8();
@@ -192,6 +194,52 @@ void TestDocumentCodec::readsWhatOnceChangedOnSave()
         QCOMPARE(encoded.bytes, bytes);
     else
         QCOMPARE(encoded.bytes, QByteArray("\x81\xE6\x81\xE6"));
+}
+
+// In EUC-JP, a character of two codes right after kept bytes that its usual
+// code would join (into a pair, a half-width katakana or a JIS X 0212 code)
+// is written in the code the file had there, also where the file mixes the
+// codes elsewhere.
+void TestDocumentCodec::keepsTheFileCodeBesideKeptBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("mixed");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("lone byte, then the JIS X 0212 form")
+        << QByteArray("\xF9\xF0\xCB\x8F\xBB\xB3") << u"岦"_qs + escapes("\xCB") + u"岦"_qs
+        << QString() << QByteArray("\xF9\xF0\xCB\x8F\xBB\xB3");
+    QTest::newRow("0x8F and a byte, then the JIS X 0212 form")
+        << QByteArray("\xF9\xF0\x8F\xA1\x8F\xBB\xB3") << u"岦"_qs + escapes("\x8F\xA1") + u"岦"_qs
+        << QString() << QByteArray("\xF9\xF0\x8F\xA1\x8F\xBB\xB3");
+    QTest::newRow("0x8E, then the row 92 form")
+        << QByteArray("\xA2\xCC\x8E\xFC\xFB") << u"￢"_qs + escapes("\x8E") + u"￢"_qs << QString()
+        << QByteArray("\xA2\xCC\x8E\xFC\xFB");
+    QTest::newRow("mixed elsewhere")
+        << QByteArray("\xA2\xCC\xFC\xFB\x8E\xFC\xFB") << u"￢￢"_qs + escapes("\x8E") + u"￢"_qs
+        << u"￢"_qs << QByteArray("\xA2\xCC\xA2\xCC\x8E\xFC\xFB");
+}
+
+void TestDocumentCodec::keepsTheFileCodeBesideKeptBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QString, mixed);
+    QFETCH(QByteArray, saved);
+
+    const DecodedDocument decoded = decodeAs(bytes, TextEncoding::EucJp);
+    QCOMPARE(textFromUtf8(decoded.text), text);
+    QCOMPARE(QString(reinterpret_cast<const QChar *>(decoded.mixedForms.constData()),
+                     decoded.mixedForms.size()),
+             mixed);
+    // The note at opening says the mixed character keeps its code in places.
+    QCOMPARE(decoded.mixedFormsHeldBack, !mixed.isEmpty());
+    const EncodedDocument encoded = encodeDocument(decoded.text, decoded.format);
+    QCOMPARE(encoded.bytes, saved);
+    const DecodedDocument again = decodeAs(encoded.bytes, TextEncoding::EucJp);
+    QCOMPARE(again.text, decoded.text);
+    QVERIFY(again.mixedForms.isEmpty());
 }
 
 void TestDocumentCodec::reportsUnencodableCharacters_data()

@@ -5,7 +5,7 @@
 #include "app/Form1.h"
 #include "document/ByteEscape.h"
 #include "document/DocumentCodec.h"
-#include "document/DocumentCommands.h"
+#include "app/DocumentCommands.h"
 #include "editor/TextBox.h"
 #include "platform/scripted/ScriptedServices.h"
 

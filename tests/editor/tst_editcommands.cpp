@@ -1,3 +1,4 @@
+#include "../FcitxStyleInput.h"
 #include "app/Form1.h"
 #include "editor/LetterConversion.h"
 #include "editor/TextBox.h"
@@ -7,6 +8,7 @@
 #include <QClipboard>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QtTest>
 #include <memory>
 
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void selectAllTakesEverythingAndKeepsTheFocus();
     void dateAndTimeInsertsAtTheCaretOrOverTheSelection_data();
     void dateAndTimeInsertsAtTheCaretOrOverTheSelection();
+    void toolbarCommandsFinishTheCompositionFirst_data();
+    void toolbarCommandsFinishTheCompositionFirst();
     void conversionsReplaceTheWholeTextAsOneStep_data();
     void conversionsReplaceTheWholeTextAsOneStep();
     void conversionWithoutChangeLeavesTheDocumentUnmodified();
@@ -219,6 +223,40 @@ void TestEditCommands::dateAndTimeInsertsAtTheCaretOrOverTheSelection()
     QCOMPARE(form->Text1->selLength(), 0);
     QVERIFY(form->module1().bModified);
     QCOMPARE(QApplication::focusWidget(), form->Text1);
+}
+
+// "nihongo", a toolbar button, "ha": the button does not take the focus, so
+// the composition is still open when its command runs; the command acts on
+// the committed word and its edit stays.
+void TestEditCommands::toolbarCommandsFinishTheCompositionFirst_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("date and time") << "Toolbar1(15)"
+                                   << "abにほんご2026/12/12 9:05:07は";
+    QTest::newRow("paste") << "Toolbar1(7)"
+                           << "abにほんごXは";
+    QTest::newRow("undo") << "Toolbar1(10)"
+                          << "abは";
+}
+
+void TestEditCommands::toolbarCommandsFinishTheCompositionFirst()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, expected);
+    scripted.clock->time = QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7));
+    QApplication::clipboard()->setText(u"X"_s);
+    FcitxStyleInput input;
+    load(u"ab"_s, 2);
+    form->Text1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), form->Text1);
+
+    input.typeKana(u"にほんご"_s);
+    QTest::mouseClick(form->Toolbar1->widgetForAction(form->action(item)), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), form->Text1);
+    input.typeKana(u"は"_s);
+    input.commitString(u"は"_s);
+    QCOMPARE(form->Text1->wholeText(), expected);
 }
 
 void TestEditCommands::conversionsReplaceTheWholeTextAsOneStep_data()

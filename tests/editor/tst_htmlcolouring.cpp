@@ -17,6 +17,7 @@ private Q_SLOTS:
     void coloursAreDarkOnWhite();
     void longLineStopsColouringUntilItIsGone();
     void disabledLeavesThePlainTextBox();
+    void onlyTheLinesShownAreLexed();
     void styleSheetTokens_data();
     void styleSheetTokens();
     void styleSheetBlocks();
@@ -159,6 +160,45 @@ void TestHtmlColouring::disabledLeavesThePlainTextBox()
     QCOMPARE(box.SendScintilla(TextBox::SCI_STYLEGETFORE, 0L), 0L);
     QCOMPARE(box.SendScintilla(TextBox::SCI_STYLEGETBACK, 0L), 0xFFFFFFL);
     QCOMPARE(box.font(), plain);
+}
+
+// A jump to the end of a big document lexes the lines shown from a little
+// above them, not the whole document; lines passed over are lexed once they
+// come into view.
+void TestHtmlColouring::onlyTheLinesShownAreLexed()
+{
+    TextBox box;
+    box.resize(600, 400);
+    HtmlColouring colouring(box);
+    colouring.setEnabled(true);
+    box.setWholeText(QStringLiteral("<p class=\"x\">テキスト</p>\r\n").repeated(50000));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(colouring.isColouring());
+    const auto styleOfLine = [&box](long line) {
+        return box.SendScintilla(TextBox::SCI_GETSTYLEAT,
+                                 box.SendScintilla(TextBox::SCI_POSITIONFROMLINE, line));
+    };
+    const long lines = box.SendScintilla(TextBox::SCI_GETLINECOUNT);
+    const long middle = lines / 2;
+
+    box.setCaret(box.textLength());
+    box.viewport()->repaint();
+    QCOMPARE(styleOfLine(lines - 2), long(QsciLexerHTML::Tag));
+    QCOMPARE(styleOfLine(middle), long(QsciLexerHTML::Default));
+
+    box.setFirstVisibleLine(int(middle));
+    box.viewport()->repaint();
+    QCOMPARE(styleOfLine(middle), long(QsciLexerHTML::Tag));
+    QCOMPARE(styleOfLine(middle / 2), long(QsciLexerHTML::Default));
+
+    // An edit above lexes again from there, and still only down to the view.
+    box.setCaret(0);
+    box.replaceSelection(QStringLiteral("<!-- -->"));
+    box.setFirstVisibleLine(int(middle / 2));
+    box.viewport()->repaint();
+    QCOMPARE(styleOfLine(middle / 2), long(QsciLexerHTML::Tag));
+    QCOMPARE(styleOfLine(middle / 4), long(QsciLexerHTML::Default));
 }
 
 namespace

@@ -66,6 +66,14 @@ void TestTagMatch::marksThePair_data()
                                       << "<[p]><!--</p>--></[p]>";
     QTest::newRow("comments skipped backwards") << "<p><!--<p>--></|p>"
                                                 << "<[p]><!--<p>--></[p]>";
+    QTest::newRow("several comments backwards") << "<p><!--<p>--><b></b><!-- x --></|p>"
+                                                << "<[p]><!--<p>--><b></b><!-- x --></[p]>";
+    QTest::newRow("closes itself, backwards") << "<p><p/></|p>"
+                                              << "<[p]><p/></[p]>";
+    QTest::newRow("tag left open, backwards") << "<p><p x <p/></|p>"
+                                              << "<p><[p] x <p/></[p]>";
+    QTest::newRow("tag left open") << "<|p><p x <p/></p></p>"
+                                   << "<[p]><p x <p/></p></[p]>";
     QTest::newRow("text between tags") << "<p>ab|c</p>"
                                        << "<p>abc</p>";
     QTest::newRow("empty element") << "<b|r><p></p>"
@@ -113,6 +121,11 @@ void TestTagMatch::bigDocumentLooksOnlyWithinReach()
     highlight.mark();
     QVERIFY(box.SendScintilla(TextBox::SCI_INDICATORVALUEAT, TagMatchHighlight::kIndicator,
                               long(box.bytePosition(box.textLength() - 6))));
+    // From the far closing tag, the search walks back over the whole reach,
+    // tag by tag, and gives up.
+    box.setCaret(box.textLength() - 9);
+    highlight.mark();
+    QVERIFY(!marked(box).contains(u'['));
 }
 
 QTEST_MAIN(TestTagMatch)

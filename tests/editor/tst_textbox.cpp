@@ -1,9 +1,11 @@
+#include "../FcitxStyleInput.h"
 #include "editor/PreeditFormats.h"
 #include "editor/TextBox.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTextCharFormat>
 #include <QtTest>
@@ -36,6 +38,16 @@ private Q_SLOTS:
     void inputMethodCommitReplacesItsRange();
     void compositionShowsItsCurrentSegment();
     void clickCommitsTheComposition();
+    void commitIsOneUndoStepAndTheCompositionNone();
+    void commitReplacesAsQtBoxesDo_data();
+    void commitReplacesAsQtBoxesDo();
+    void reconversionReplacesTheSelection_data();
+    void reconversionReplacesTheSelection();
+    void undoCommitTakesTheWordBack();
+    void clickCommitsTheCompositionOnce_data();
+    void clickCommitsTheCompositionOnce();
+    void inputMethodHearsOfEveryChangeWithoutTheComposition();
+    void inputMethodIsToldAroundTheCaretOfALongLine();
     void accessibleTextCountsCharacters();
 
 private:
@@ -232,6 +244,16 @@ QInputMethodEvent composition(const QString &text, int segmentStart, int segment
     return QInputMethodEvent(text, attributes);
 }
 
+// Clicks at the start of `line`, as a user puts the caret there.
+void clickLineStart(TextBox &box, long line)
+{
+    const long start = box.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    const QPoint at(int(box.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, start)),
+                    int(box.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0L, start)) +
+                        2);
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, at);
+}
+
 } // namespace
 
 void TestTextBox::compositionShowsItsCurrentSegment()
@@ -274,11 +296,7 @@ void TestTextBox::clickCommitsTheComposition()
     QInputMethodEvent typing = composition(QStringLiteral("にほん"), 0, 3);
     QApplication::sendEvent(&box, &typing);
 
-    const long start = box.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 0L);
-    const QPoint first(
-        int(box.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, start)),
-        int(box.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0L, start)) + 2);
-    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, first);
+    clickLineStart(box, 0);
     QCOMPARE(box.wholeText(), QStringLiteral("abcにほん"));
     QCOMPARE(box.caret(), 0);
 
@@ -286,6 +304,242 @@ void TestTextBox::clickCommitsTheComposition()
     QApplication::sendEvent(&box, &next);
     QCOMPARE(box.wholeText(), QStringLiteral("xabcにほん"));
     box.hide();
+}
+
+namespace
+{
+
+// A box shown with the keyboard focus, as the input method finds it.
+void showFocused(TextBox &box, const QString &text)
+{
+    box.resize(500, 200);
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.setFocus();
+    box.setWholeText(text);
+    QApplication::processEvents();
+}
+
+// Lets the box paint, and with it tell the input method what changed.
+void settle()
+{
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// "nihongo", Space, Enter: the stages of the composition leave no trace in
+// the undo history, and one undo takes the word back out.
+void TestTextBox::commitIsOneUndoStepAndTheCompositionNone()
+{
+    TextBox box;
+    FcitxStyleInput input;
+    showFocused(box, QStringLiteral("<p></p>"));
+    box.setCaret(3);
+    input.typeKana(QStringLiteral("にほんご"));
+    QCOMPARE(box.wholeText(), QStringLiteral("<p>にほんご</p>"));
+    input.compose(QStringLiteral("日本語"), 0, 3);
+    QVERIFY(box.isComposing());
+    QVERIFY(!box.isUndoAvailable());
+    input.commitString(QStringLiteral("日本語"));
+    QVERIFY(!box.isComposing());
+    QCOMPARE(box.wholeText(), QStringLiteral("<p>日本語</p>"));
+    QCOMPARE(box.caret(), 6);
+
+    box.undo();
+    QCOMPARE(box.wholeText(), QStringLiteral("<p></p>"));
+    QVERIFY(!box.isUndoAvailable());
+    box.redo();
+    QCOMPARE(box.wholeText(), QStringLiteral("<p>日本語</p>"));
+}
+
+// A commit with a replacement range, sent to this box and to a plain Qt
+// text box holding the same text and selection, leaves both alike; one undo
+// takes all of it back.
+void TestTextBox::commitReplacesAsQtBoxesDo_data()
+{
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("replacementStart");
+    QTest::addColumn<int>("replacementLength");
+    QTest::newRow("before the caret") << 4 << 4 << "語" << -2 << 2;
+    QTest::newRow("after the caret") << 4 << 4 << "語" << 0 << 2;
+    QTest::newRow("deletion only") << 4 << 4 << "" << -1 << 1;
+    QTest::newRow("selection left to right") << 2 << 5 << "X" << -1 << 1;
+    QTest::newRow("selection right to left") << 5 << 2 << "X" << 0 << 1;
+    QTest::newRow("selection, deletion only") << 2 << 5 << "" << -2 << 2;
+    QTest::newRow("range past the end") << 6 << 6 << "X" << 0 << 5;
+}
+
+void TestTextBox::commitReplacesAsQtBoxesDo()
+{
+    QFETCH(int, anchor);
+    QFETCH(int, caret);
+    QFETCH(QString, commit);
+    QFETCH(int, replacementStart);
+    QFETCH(int, replacementLength);
+    const QString text = QStringLiteral("あいうえおか");
+    QInputMethodEvent event;
+    event.setCommitString(commit, replacementStart, replacementLength);
+
+    QPlainTextEdit plain(text);
+    QTextCursor cursor = plain.textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(caret, QTextCursor::KeepAnchor);
+    plain.setTextCursor(cursor);
+    QApplication::sendEvent(&plain, &event);
+
+    box.setWholeText(text);
+    box.SendScintilla(QsciScintillaBase::SCI_SETSEL, long(box.bytePosition(anchor)),
+                      long(box.bytePosition(caret)));
+    QApplication::sendEvent(&box, &event);
+    QCOMPARE(box.wholeText(), plain.toPlainText());
+    QCOMPARE(box.caret(), plain.textCursor().position());
+    box.undo();
+    QCOMPARE(box.wholeText(), text);
+}
+
+// Henkan on a selection made either way, on any line of a freshly shown
+// box: the selection is what is converted and what the candidate replaces.
+void TestTextBox::reconversionReplacesTheSelection_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("leftToRight");
+    QTest::newRow("first line, left to right") << 0 << true;
+    QTest::newRow("first line, right to left") << 0 << false;
+    QTest::newRow("another line, left to right") << 1 << true;
+    QTest::newRow("another line, right to left") << 1 << false;
+}
+
+void TestTextBox::reconversionReplacesTheSelection()
+{
+    QFETCH(int, line);
+    QFETCH(bool, leftToRight);
+    QStringList lines{QStringLiteral("日本語"), QStringLiteral("日本語"), QStringLiteral("終わり")};
+    TextBox box;
+    FcitxStyleInput input;
+    showFocused(box, lines.join(QStringLiteral("\r\n")));
+    box.setCaret(line * 5);
+    // Home, Shift+End (or End, Shift+Home), as a user selects the word.
+    QTest::keyClick(&box, leftToRight ? Qt::Key_Home : Qt::Key_End);
+    QTest::keyClick(&box, leftToRight ? Qt::Key_End : Qt::Key_Home, Qt::ShiftModifier);
+    settle();
+    QCOMPARE(input.surrounding, QStringLiteral("日本語"));
+
+    QVERIFY(input.reconvert(QStringLiteral("二本語")));
+    lines[line] = QStringLiteral("二本語");
+    QCOMPARE(box.wholeText(), lines.join(QStringLiteral("\r\n")));
+    input.commitString(QStringLiteral("二本語"));
+    QCOMPARE(box.wholeText(), lines.join(QStringLiteral("\r\n")));
+    QCOMPARE(box.caret(), line * 5 + 3);
+
+    box.undo();
+    QCOMPARE(box.wholeText(), QStringLiteral("日本語\r\n日本語\r\n終わり"));
+}
+
+// Committed at the start of a line, the word is taken back by the input
+// method's undo-commit key and stands there once, unfinished again.
+void TestTextBox::undoCommitTakesTheWordBack()
+{
+    TextBox box;
+    FcitxStyleInput input;
+    showFocused(box, QStringLiteral("一行目\r\nです"));
+    box.setCaret(5);
+    settle();
+    input.typeKana(QStringLiteral("にほんご"));
+    input.compose(QStringLiteral("日本語"), 0, 3);
+    input.commitString(QStringLiteral("日本語"));
+    settle();
+    QCOMPARE(input.surrounding, QStringLiteral("日本語です"));
+    QCOMPARE(input.cursor, 3);
+
+    input.undoCommit(QStringLiteral("日本語"), QStringLiteral("にほんご"));
+    QCOMPARE(box.wholeText(), QStringLiteral("一行目\r\nにほんごです"));
+    input.commitString(QStringLiteral("にほんご"));
+    QCOMPARE(box.wholeText(), QStringLiteral("一行目\r\nにほんごです"));
+    box.undo();
+    QCOMPARE(box.wholeText(), QStringLiteral("一行目\r\nです"));
+}
+
+// "nihongo", a click on another line, "kanji": whether the input method
+// commits when asked to, only when reset, or not at all, the word goes in
+// once, where it was typed.
+void TestTextBox::clickCommitsTheCompositionOnce_data()
+{
+    using Finish = FcitxStyleInput::Finish;
+    QTest::addColumn<int>("finish");
+    QTest::newRow("commits on reset") << int(Finish::OnReset);
+    QTest::newRow("commits on commit") << int(Finish::OnCommit);
+    QTest::newRow("forgets") << int(Finish::Forgets);
+}
+
+void TestTextBox::clickCommitsTheCompositionOnce()
+{
+    QFETCH(int, finish);
+    TextBox box;
+    FcitxStyleInput input{FcitxStyleInput::Finish(finish)};
+    showFocused(box, QStringLiteral("abc\r\nxyz"));
+    box.setCaret(3);
+    input.typeKana(QStringLiteral("にほんご"));
+
+    clickLineStart(box, 1);
+    input.typeKana(QStringLiteral("かんじ"));
+    input.commitString(QStringLiteral("かんじ"));
+    QCOMPARE(box.wholeText(), QStringLiteral("abcにほんご\r\nかんじxyz"));
+    box.undo();
+    QCOMPARE(box.wholeText(), QStringLiteral("abcにほんご\r\nxyz"));
+}
+
+// Every caret move, selection and edit is told, with the composition left
+// out and the caret where it began.
+void TestTextBox::inputMethodHearsOfEveryChangeWithoutTheComposition()
+{
+    TextBox box;
+    FcitxStyleInput input;
+    showFocused(box, QStringLiteral("一行目\r\n日本語テキスト"));
+    box.setCaret(8);
+    settle();
+    QCOMPARE(input.surrounding, QStringLiteral("日本語テキスト"));
+    QCOMPARE(input.cursor, 3);
+
+    input.typeKana(QStringLiteral("にほ"));
+    settle();
+    QCOMPARE(input.surrounding, QStringLiteral("日本語テキスト"));
+    QCOMPARE(input.cursor, 3);
+    QCOMPARE(input.anchor, 3);
+    QCOMPARE(static_cast<QWidget &>(box).inputMethodQuery(Qt::ImCurrentSelection).toString(),
+             QString());
+
+    input.commitString(QStringLiteral("二歩"));
+    settle();
+    QCOMPARE(input.surrounding, QStringLiteral("日本語二歩テキスト"));
+    QCOMPARE(input.cursor, 5);
+
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+    settle();
+    QCOMPARE(input.cursor, 4);
+    QCOMPARE(input.anchor, 5);
+
+    const int told = input.updates;
+    QTest::keyClick(&box, Qt::Key_Up);
+    settle();
+    QVERIFY(input.updates > told);
+    QCOMPARE(input.surrounding, QStringLiteral("一行目"));
+}
+
+// On a long line the input method hears of the characters around the caret
+// only, counted from there.
+void TestTextBox::inputMethodIsToldAroundTheCaretOfALongLine()
+{
+    const QString line = QStringLiteral("あいうえお").repeated(2000);
+    box.setWholeText(QStringLiteral("前\r\n") + line + QStringLiteral("\r\n後"));
+    box.setCaret(3 + 5003);
+    const QString surrounding =
+        static_cast<QWidget &>(box).inputMethodQuery(Qt::ImSurroundingText).toString();
+    QCOMPARE(surrounding, line.mid(5003 - 1024, 2048));
+    QCOMPARE(static_cast<QWidget &>(box).inputMethodQuery(Qt::ImCursorPosition).toInt(), 1024);
 }
 
 void TestTextBox::accessibleTextCountsCharacters()

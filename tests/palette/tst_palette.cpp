@@ -274,19 +274,19 @@ private slots:
             mix(1, 2, 3);
             QTest::mouseClick(palette().Command2, Qt::LeftButton);
         });
-        form->palette->request(Palette::CellColor);
+        form->palette->request(ColorRequests::CellColor);
         QCOMPARE(label51->text(), QStringLiteral("NOTHING"));
         QCOMPARE(backColor(*label51), QColor(Qt::white));
         QCOMPARE(m().sCellColor, QString());
 
         onNextModal([&](QDialog &) { QTest::mouseClick(ok(), Qt::LeftButton); });
-        form->palette->request(Palette::CellColor);
+        form->palette->request(ColorRequests::CellColor);
         QCOMPARE(label51->text(), QString());
         QCOMPARE(backColor(*label51), QColor(1, 2, 3));
         QCOMPARE(m().sCellColor, QStringLiteral("#010203"));
 
         onNextModal([&](QDialog &) { QTest::mouseClick(ok(), Qt::LeftButton); });
-        form->palette->request(Palette::StyleBackColor);
+        form->palette->request(ColorRequests::StyleBackColor);
         QCOMPARE(m().sStyleBackColor, QStringLiteral("#010203"));
         QCOMPARE(m().sCellColor, QStringLiteral("#010203"));
     }
@@ -296,7 +296,7 @@ private slots:
     void marqueeBackgroundIsModeless()
     {
         auto *label91 = control<QLabel>(*form->Frame1[6], "Label91");
-        form->palette->request(Palette::MarqueeBackColor);
+        form->palette->request(ColorRequests::MarqueeBackColor);
         QVERIFY(palette().isVisible());
         QCOMPARE(label91->text(), QStringLiteral("NOTHING"));
         mix(255, 255, 0);

@@ -5,7 +5,7 @@
 #include "platform/scripted/ScriptedServices.h"
 #include "preview/BrowserCommand.h"
 #include "preview/Form3.h"
-#include "preview/PreviewCommands.h"
+#include "app/PreviewCommands.h"
 #include "preview/PreviewFile.h"
 
 #include <QApplication>

@@ -1,7 +1,6 @@
-#include "document/DocumentCommands.h"
+#include "app/DocumentCommands.h"
 
-#include "app/Form1.h"
-#include "app/RecentFiles.h"
+#include "app/DocumentWindow.h"
 #include "document/ByteEscapeDisplay.h"
 #include "document/ByteEscapeText.h"
 #include "document/DocumentFile.h"
@@ -9,7 +8,7 @@
 #include "document/DocumentPrinter.h"
 #include "editor/TextBox.h"
 #include "editor/Utf8Text.h"
-#include "panels/StyleSheetPanel.h"
+#include "panels/Module1.h"
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/PrinterService.h"
@@ -34,7 +33,7 @@ const QString kHtmlFilter = QStringLiteral("HTML(*.html)|*.html;*.htm");
 
 } // namespace
 
-DocumentCommands::DocumentCommands(Form1 &form) : QObject(&form), form_(form)
+DocumentCommands::DocumentCommands(DocumentWindow &form) : QObject(&form.widget()), form_(form)
 {
     form.connectItem("mniNew", this, &DocumentCommands::mniNew_Click);
     form.connectItem("mniOpen", this, &DocumentCommands::mniOpen_Click);
@@ -44,7 +43,7 @@ DocumentCommands::DocumentCommands(Form1 &form) : QObject(&form), form_(form)
     form.connectItem("mniPrint", this, &DocumentCommands::mniPrint_Click);
     form.connectItem("mniExit", this, &DocumentCommands::mniExit_Click);
     form.connectItem("mniHakusi", this, &DocumentCommands::mniHakusi_Click);
-    connect(form.Text1, &QsciScintillaBase::SCN_MODIFIED, this,
+    connect(&form.textBox(), &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
                 watchInsertion(position, type, length);
             });
@@ -88,7 +87,7 @@ bool DocumentCommands::Form_QueryUnload()
     if (!form_.module1().bModified)
         return true;
     switch (messages().show(kSavePrompt, MsgIcon::Question, MsgButtons::YesNoCancel,
-                            form_.windowTitle())) {
+                            form_.widget().windowTitle())) {
     case MsgAnswer::Yes:
         return save();
     case MsgAnswer::No:
@@ -98,22 +97,24 @@ bool DocumentCommands::Form_QueryUnload()
     }
 }
 
+QByteArray DocumentCommands::browserBytes() const
+{
+    return encodeForBrowser(form_.textBox().wholeUtf8(), format_);
+}
+
 // ---- commands ------------------------------------------------------------------
 
 void DocumentCommands::mniNew_Click()
 {
     if (!askToSaveFirst())
         return;
-    form_.setWindowTitle(kUntitledCaption);
-    form_.Text1->setWholeText(form_.strHead);
+    form_.widget().setWindowTitle(kUntitledCaption);
+    form_.textBox().setWholeText(form_.newDocumentTemplate());
     form_.module1().bModified = false;
     format_ = DocumentFormat{};
     Q_EMIT formatChanged();
-    showByteEscapes(*form_.Text1, 0);
-    // At start-up New may run before the style sheet panel is built; the
-    // panel then starts without colours anyway.
-    if (form_.styleSheetPanel)
-        form_.styleSheetPanel->clearColors();
+    showByteEscapes(form_.textBox(), 0);
+    form_.clearPanelColours();
 }
 
 void DocumentCommands::mniOpen_Click()
@@ -133,17 +134,17 @@ void DocumentCommands::openFile(const QString &path)
         return;
     Module1 &module = form_.module1();
     module.sFileName = path;
-    form_.setWindowTitle(titledCaption(path));
+    form_.widget().setWindowTitle(titledCaption(path));
     placingText_ = true;
-    form_.Text1->setWholeUtf8(document->text, [&progress] { progress.betweenSteps(); });
+    form_.textBox().setWholeUtf8(document->text, [&progress] { progress.betweenSteps(); });
     placingText_ = false;
     document->text.clear();
     progress.end();
-    form_.Text1->setFocus();
+    form_.textBox().setFocus();
     module.bModified = false;
     format_ = document->format;
     Q_EMIT formatChanged();
-    showByteEscapes(*form_.Text1, format_.writtenEscapeBase());
+    showByteEscapes(form_.textBox(), format_.writtenEscapeBase());
     tellWhatSavingKeeps(path, *document);
     Q_EMIT fileUsed(path);
 }
@@ -161,14 +162,14 @@ void DocumentCommands::restoreUnsaved(QByteArrayView utf8, const QString &path,
 {
     Module1 &module = form_.module1();
     module.sFileName = path;
-    form_.setWindowTitle(path.isEmpty() ? kUntitledCaption : titledCaption(path));
+    form_.widget().setWindowTitle(path.isEmpty() ? kUntitledCaption : titledCaption(path));
     placingText_ = true;
-    form_.Text1->setWholeUtf8(utf8);
+    form_.textBox().setWholeUtf8(utf8);
     placingText_ = false;
     module.bModified = true;
     format_ = format;
     Q_EMIT formatChanged();
-    showByteEscapes(*form_.Text1, format_.writtenEscapeBase());
+    showByteEscapes(form_.textBox(), format_.writtenEscapeBase());
 }
 
 void DocumentCommands::mniSave_Click()
@@ -194,15 +195,15 @@ void DocumentCommands::mniFail_Click()
     if (!document || !joinEscapes(*document))
         return;
     placingText_ = true;
-    form_.Text1->replaceSelection(textFromUtf8(document->text));
+    form_.textBox().replaceSelection(textFromUtf8(document->text));
     placingText_ = false;
-    form_.Text1->setFocus();
+    form_.textBox().setFocus();
     if (document->format.encoding == format_.encoding) {
         for (auto it = document->format.forms.kept.cbegin();
              it != document->format.forms.kept.cend(); ++it)
             format_.forms.kept.insert(it.key(), it.value());
     }
-    showByteEscapes(*form_.Text1, format_.writtenEscapeBase());
+    showByteEscapes(form_.textBox(), format_.writtenEscapeBase());
     tellWhatSavingKeeps(path, *document);
 }
 
@@ -216,7 +217,7 @@ bool DocumentCommands::joinEscapes(DecodedDocument &pasted)
         return true;
     char16_t base = ownBase;
     if (!base || (pastedUses & 1u << ByteEscape::blockOf(base))) {
-        const QByteArrayView own = form_.Text1->wholeUtf8();
+        const QByteArrayView own = form_.textBox().wholeUtf8();
         base = ByteEscapeText::freeBase(pastedUses | ByteEscapeText::usedBlocks(own, ownBase));
         if (!base) {
             messages().show(pasteNeedsEscapeBlock(), MsgIcon::Critical);
@@ -224,13 +225,13 @@ bool DocumentCommands::joinEscapes(DecodedDocument &pasted)
         }
         if (ownBase) {
             // Escapes keep their length, so the selection stays in place.
-            const int start = form_.Text1->selStart(), length = form_.Text1->selLength();
+            const int start = form_.textBox().selStart(), length = form_.textBox().selLength();
             placingText_ = true;
-            form_.Text1->convertWholeText([ownBase, base](QByteArrayView piece) {
+            form_.textBox().convertWholeText([ownBase, base](QByteArrayView piece) {
                 return ByteEscapeText::rebased(piece, ownBase, base);
             });
             placingText_ = false;
-            form_.Text1->setSelection(start, length);
+            form_.textBox().setSelection(start, length);
         }
     }
     if (pastedKeeps && pastedBase != base)
@@ -246,21 +247,21 @@ void DocumentCommands::mniPrint_Click()
     QPrinter &printer = form_.services().printer->printer();
     if (!dialog().ShowPrinter(printer))
         return;
-    if (!printDocument(form_.Text1->wholeText(), form_.Text1->font(), printer))
+    if (!printDocument(form_.textBox().wholeText(), form_.textBox().font(), printer))
         messages().show(printFailed(), MsgIcon::Critical);
 }
 
 void DocumentCommands::mniExit_Click()
 {
-    form_.close();
+    form_.widget().close();
 }
 
 void DocumentCommands::mniHakusi_Click()
 {
     if (!askToSaveFirst())
         return;
-    form_.Text1->replaceWholeText(QString());
-    form_.Text1->setFocus();
+    form_.textBox().replaceWholeText(QString());
+    form_.textBox().setFocus();
 }
 
 void DocumentCommands::watchInsertion(int position, int type, int length)
@@ -275,7 +276,7 @@ void DocumentCommands::watchInsertion(int position, int type, int length)
 
 void DocumentCommands::moveEscapesAround(long position, long length)
 {
-    TextBox &box = *form_.Text1;
+    TextBox &box = form_.textBox();
     const char16_t from = format_.writtenEscapeBase();
     const QByteArrayView whole = box.wholeUtf8();
     if (!from || position + length > whole.size())
@@ -311,7 +312,7 @@ void DocumentCommands::moveEscapesAround(long position, long length)
 bool DocumentCommands::save()
 {
     Module1 &module = form_.module1();
-    if (form_.windowTitle() == kUntitledCaption || module.sFileName.isEmpty())
+    if (form_.widget().windowTitle() == kUntitledCaption || module.sFileName.isEmpty())
         return saveAs();
     if (!writeDocument(module.sFileName))
         return false;
@@ -329,7 +330,7 @@ bool DocumentCommands::saveAs()
     form_.module1().sFileName = path;
     form_.module1().bModified = false;
     // The caption names the file that Save now writes, as after Open.
-    form_.setWindowTitle(titledCaption(path));
+    form_.widget().setWindowTitle(titledCaption(path));
     return true;
 }
 
@@ -338,7 +339,7 @@ bool DocumentCommands::writeDocument(const QString &path)
     // Encoded and written away from the window, which takes no input
     // meanwhile, so the text stays as it is; a save is never given up
     // halfway.
-    const QByteArrayView text = form_.Text1->wholeUtf8();
+    const QByteArrayView text = form_.textBox().wholeUtf8();
     DocumentFormat format = format_;
     EncodedDocument encoded;
     std::optional<ProgressScope> progress;
@@ -399,7 +400,7 @@ bool DocumentCommands::chooseFile(FileDialog kind, const QString &title, const Q
 // returned, or of the newest recent file; else the home folder.
 QString DocumentCommands::startFolder()
 {
-    const QStringList recent = form_.recentFiles->files();
+    const QStringList recent = form_.recentFileList();
     for (const QString &file : {form_.module1().sFileName, dialog().FileName, recent.value(0)}) {
         const QFileInfo folder(QFileInfo(file).absolutePath());
         if (!file.isEmpty() && folder.isDir())
@@ -448,7 +449,8 @@ void DocumentCommands::tellWhatSavingKeeps(const QString &path, const DecodedDoc
     else if (!document.invalidBytes.isEmpty())
         notes << invalidBytesKept(path, document.format.encoding, document.invalidBytes);
     if (!document.mixedForms.isEmpty())
-        notes << mixedFormsNormalised(path, document.format.encoding, document.mixedForms);
+        notes << mixedFormsNormalised(path, document.format.encoding, document.mixedForms,
+                                      document.mixedFormsHeldBack);
     if (!notes.isEmpty())
         messages().show(notes.join(QStringLiteral("\n\n")), MsgIcon::Information);
 }

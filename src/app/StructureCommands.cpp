@@ -1,10 +1,10 @@
-#include "document/StructureCommands.h"
+#include "app/StructureCommands.h"
 
-#include "app/Form1.h"
+#include "editor/EditorWindow.h"
 #include "editor/InsertTag.h"
 #include "editor/TextBox.h"
 
-StructureCommands::StructureCommands(Form1 &form) : QObject(&form), form_(form)
+StructureCommands::StructureCommands(EditorWindow &form) : QObject(&form.widget()), form_(form)
 {
     form.connectItem("mniHTML", this, &StructureCommands::mniHTML_Click);
     form.connectItem("mniHEAD", this, &StructureCommands::mniHEAD_Click);
@@ -14,7 +14,7 @@ StructureCommands::StructureCommands(Form1 &form) : QObject(&form), form_(form)
 
 void StructureCommands::wrapIn(const QString &element)
 {
-    TextBox &Text1 = *form_.Text1;
+    TextBox &Text1 = form_.textBox();
     InsertTag(Text1, wrapTag(QLatin1Char('<') + element + QLatin1Char('>'), Text1.selText(),
                              QLatin1String("</") + element + QLatin1Char('>')));
 }

@@ -2,7 +2,8 @@
 
 #include <QObject>
 
-class Form1;
+class DocumentCommands;
+class EditorWindow;
 class Form3;
 
 // Preview in the user's browser and the browser setting.
@@ -10,7 +11,7 @@ class PreviewCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit PreviewCommands(Form1 &form);
+    PreviewCommands(EditorWindow &form, DocumentCommands &documents);
 
     void mniWWW_Click();
     void mnuWWWOption_Click();
@@ -30,6 +31,7 @@ private:
     void createForm3();
     bool openPreview(const QString &file);
 
-    Form1 &form_;
+    EditorWindow &form_;
+    DocumentCommands &documents_;
     Form3 *form3_ = nullptr;
 };

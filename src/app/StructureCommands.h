@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class Form1;
+class EditorWindow;
 
 // The document-structure menu: wraps the selection in html, head, title or
 // body, or inserts the empty element at the caret.
@@ -10,7 +10,7 @@ class StructureCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit StructureCommands(Form1 &form);
+    explicit StructureCommands(EditorWindow &form);
 
     void mniHTML_Click();
     void mniHEAD_Click();
@@ -19,5 +19,5 @@ public:
 
 private:
     void wrapIn(const QString &element);
-    Form1 &form_;
+    EditorWindow &form_;
 };

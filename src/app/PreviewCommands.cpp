@@ -1,17 +1,18 @@
-#include "preview/PreviewCommands.h"
+#include "app/PreviewCommands.h"
 
-#include "app/Form1.h"
+#include "app/DocumentCommands.h"
+#include "editor/EditorWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessStarter.h"
 #include "preview/BrowserCommand.h"
 #include "preview/BrowserSetting.h"
-#include "preview/DocumentBytes.h"
 #include "preview/Form3.h"
 #include "preview/PreviewFile.h"
 
 #include <QLineEdit>
 
-PreviewCommands::PreviewCommands(Form1 &form) : QObject(&form), form_(form)
+PreviewCommands::PreviewCommands(EditorWindow &form, DocumentCommands &documents)
+    : QObject(&form.widget()), form_(form), documents_(documents)
 {
     form.connectItem("mniWWW", this, &PreviewCommands::mniWWW_Click);
     form.connectItem("mnuWWWOption", this, &PreviewCommands::mnuWWWOption_Click);
@@ -22,7 +23,7 @@ PreviewCommands::PreviewCommands(Form1 &form) : QObject(&form), form_(form)
 void PreviewCommands::mniWWW_Click()
 {
     const QString file = previewFilePath();
-    if (!writePreviewFile(file, documentBytes(form_)) || !openPreview(file))
+    if (!writePreviewFile(file, documents_.browserBytes()) || !openPreview(file))
         showBrowserError();
 }
 
@@ -55,7 +56,7 @@ Form3 &PreviewCommands::form3()
 void PreviewCommands::createForm3()
 {
     const Services &services = form_.services();
-    form3_ = new Form3(*services.commonDialog, *services.settings, &form_);
+    form3_ = new Form3(*services.commonDialog, *services.settings, &form_.widget());
     // Unloading drops the dialog with its field; the next use builds a new one.
     connect(form3_, &Form3::unloaded, this, [this] {
         form3_->deleteLater();

@@ -7,7 +7,7 @@
 #include "document/DocumentFormat.h"
 
 class CommonDialog;
-class Form1;
+class DocumentWindow;
 class MessageBoxService;
 class ProgressScope;
 class ProgressService;
@@ -20,7 +20,7 @@ class DocumentCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit DocumentCommands(Form1 &form);
+    explicit DocumentCommands(DocumentWindow &form);
 
     // Reads the file and makes it the document; on failure tells the user
     // and leaves everything as it was.
@@ -37,6 +37,9 @@ public:
     bool Form_QueryUnload();
 
     const DocumentFormat &format() const { return format_; }
+    // The document as Save would write it, with character references for
+    // what its encoding cannot hold, so that a browser shows every character.
+    QByteArray browserBytes() const;
 
     void mniNew_Click();
     void mniOpen_Click();
@@ -84,7 +87,7 @@ private:
     MessageBoxService &messages();
     ProgressService &progress();
 
-    Form1 &form_;
+    DocumentWindow &form_;
     DocumentFormat format_;
     // Text the commands put in themselves holds escapes of the document.
     bool placingText_ = false;
