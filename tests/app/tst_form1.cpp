@@ -71,9 +71,9 @@ void TestForm1::menusHoldTheirItemsInOrder_data()
     QTest::addColumn<QStringList>("items");
     QTest::newRow("file") << "mnuFile"
                           << "ﾌｧｲﾙ(&F)"
-                          << QStringList{"mniNew",      "mniOpen",  "mniBar1",  "mniSave",
-                                         "mniNameSave", "mniBar2",  "mniPrint", "mniBar3",
-                                         "mniExit",     "mniBar13", "mnuRecent"};
+                          << QStringList{"mniNew",      "mniOpen", "mniBar1",  "mniSave",
+                                         "mniNameSave", "mniBar2", "mniPrint", "mnuRecent",
+                                         "mniBar3",     "mniExit", "mniBar13"};
     QTest::newRow("edit") << "mnuHenshu"
                           << "編集(&E)"
                           << QStringList{"mniUndo", "mniBar4",     "mniCut",    "mniCopy",

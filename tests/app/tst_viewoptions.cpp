@@ -26,6 +26,8 @@ private Q_SLOTS:
     void cleanup();
     void togglesStartAsStoredOrByDefault_data();
     void togglesStartAsStoredOrByDefault();
+    void togglesReadFlagsAsPeopleWriteThem_data();
+    void togglesReadFlagsAsPeopleWriteThem();
     void eachToggleChangesItsWidgetAndTheStore_data();
     void eachToggleChangesItsWidgetAndTheStore();
     void lineNumberMarginFollowsTheLineCount();
@@ -114,6 +116,48 @@ void TestViewOptions::togglesStartAsStoredOrByDefault()
     scripted_.settings->SaveSetting(settingsAppName(), "View", key, byDefault ? "0" : "1");
     form_ = makeForm();
     QCOMPARE(form_->action(item)->isChecked(), !byDefault);
+}
+
+void TestViewOptions::togglesReadFlagsAsPeopleWriteThem_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("checked");
+    const struct {
+        const char *stored;
+        bool meaning;
+        bool understood;
+    } spellings[] = {{"1", true, true},       {"0", false, true},   {"true", true, true},
+                     {"false", false, true},  {"TRUE", true, true}, {"False", false, true},
+                     {"yes", true, true},     {"no", false, true},  {" Yes ", true, true},
+                     {"on", true, true},      {"off", false, true}, {"", false, false},
+                     {"maybe", false, false}, {"2", false, false}};
+    // Colouring is on by default, wrapping off: an unknown spelling keeps
+    // each toggle's default.
+    for (const auto &[item, key, byDefault] :
+         {std::tuple{"mniColor", "HtmlColouring", true}, std::tuple{"mniWrap", "WordWrap", false}})
+        for (const auto &spelling : spellings)
+            QTest::addRow("%s=\"%s\"", key, spelling.stored)
+                << QString::fromUtf8(spelling.stored) << item << key
+                << (spelling.understood ? spelling.meaning : byDefault);
+}
+
+// A settings file edited by hand, or written by a program that stores
+// booleans as words, is understood; the program itself keeps writing 1 or 0.
+void TestViewOptions::togglesReadFlagsAsPeopleWriteThem()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, item);
+    QFETCH(QString, key);
+    QFETCH(bool, checked);
+    form_.reset();
+    scripted_.settings->SaveSetting(settingsAppName(), "View", key, stored);
+    form_ = makeForm();
+    QCOMPARE(form_->action(item)->isChecked(), checked);
+    form_->action(item)->trigger();
+    QCOMPARE(scripted_.settings->GetSetting(settingsAppName(), "View", key, {}),
+             checked ? "0" : "1");
 }
 
 void TestViewOptions::eachToggleChangesItsWidgetAndTheStore_data()

@@ -1,4 +1,5 @@
 #include "../ModalDialogs.h"
+#include "../UserChoice.h"
 #include "ControlTexts.h"
 #include "app/Form1.h"
 #include "editor/TextBox.h"
@@ -59,7 +60,7 @@ private:
         auto *option = in<QRadioButton>(formFrame(), name);
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
     }
-    void chooseKind(int kind) { in<QComboBox>(formFrame(), "Combo4")->setCurrentIndex(kind); }
+    void chooseKind(int kind) { chooseItem(*in<QComboBox>(formFrame(), "Combo4"), kind); }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -287,7 +288,7 @@ private slots:
         auto *height = in<QScrollBar>(tableFrame(), "VScroll7");
         height->setValue(60);
 
-        combo8->setCurrentIndex(1);
+        chooseItem(*combo8, 1);
         QCOMPARE(width->maximum(), 100);
         QCOMPARE(height->maximum(), 100);
         QCOMPARE(width->value(), 100);
@@ -301,7 +302,7 @@ private slots:
         QCOMPARE(tableTag(), QStringLiteral("<table  height=\"60%\" border=\"1\" cellspacing=\"1\" "
                                             "cellpadding=\"1\">"));
 
-        combo8->setCurrentIndex(0);
+        chooseItem(*combo8, 0);
         QCOMPARE(width->maximum(), 1000);
         QCOMPARE(height->maximum(), 1000);
         QCOMPARE(height->value(), 60);
@@ -568,7 +569,7 @@ private slots:
         chooseKind(7);
         in<QScrollBar>(formFrame(), "HScroll3")->setValue(40);
         in<QScrollBar>(formFrame(), "HScroll4")->setValue(20);
-        in<QComboBox>(formFrame(), "Combo9")->setCurrentIndex(1);
+        chooseItem(*in<QComboBox>(formFrame(), "Combo9"), 1);
         QCOMPARE(labelText(formFrame(), "Label36"), QStringLiteral("40"));
         QCOMPARE(in<QScrollBar>(formFrame(), "HScroll3")->maximum(), 100);
         text->setWholeText(QStringLiteral("xabcx"));
