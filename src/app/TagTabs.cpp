@@ -155,7 +155,9 @@ void Form1::layOutControls()
     }
 
     const int textTop = tabStripTop(toolbar);
-    const int width = tags ? TabStrip1->x() - kTextToTabs : wide ? clientWidth : kUsualRight;
+    const int width = tags   ? TabStrip1->x() - kTextToTabs
+                      : wide ? std::max(clientWidth, kUsualRight)
+                             : kUsualRight;
     // The resize rule: the text box ends 500 twips above the client area's
     // bottom below the toolbar, and takes the toolbar's room without it;
     // a window too low for it keeps the height it had.

@@ -528,11 +528,17 @@ private slots:
                                             "method=\"post\">\r\n<input type=\"button\" "
                                             "value=\"\">\r\n</form>"));
 
+        const QColor editableBase = text6->palette().color(QPalette::Base);
         chooseMode("Option2");
         QCOMPARE(command38->text(), QStringLiteral("F>"));
         QCOMPARE(text6->text(), QStringLiteral("指定できません"));
         QVERIFY(text6->isReadOnly());
         QVERIFY(!caption->isEnabled());
+        // It looks read-only and Tab passes it by.
+        QCOMPARE(text6->palette().color(QPalette::Base),
+                 text6->palette().color(QPalette::Disabled, QPalette::Base));
+        QVERIFY(text6->palette().color(QPalette::Base) != editableBase);
+        QVERIFY(!(text6->focusPolicy() & Qt::TabFocus));
         QCOMPARE(form->module1().sMailText, QStringLiteral("info@example.jp"));
         QCOMPARE(formText(), QStringLiteral("<input type=\"button\" value=\"\">"));
 
@@ -545,6 +551,16 @@ private slots:
         QCOMPARE(text6->text(), QStringLiteral("info@example.jp"));
         QVERIFY(!text6->isReadOnly());
         QVERIFY(caption->isEnabled());
+        QCOMPARE(text6->palette().color(QPalette::Base), editableBase);
+        QVERIFY(text6->focusPolicy() & Qt::TabFocus);
+
+        // Clicked again, the mode runs its Click but keeps the address
+        // being typed.
+        text6->setText(QStringLiteral("typing@example.jp"));
+        command38->setText(QStringLiteral("x"));
+        chooseMode("Option1");
+        QCOMPARE(command38->text(), QStringLiteral("B"));
+        QCOMPARE(text6->text(), QStringLiteral("typing@example.jp"));
 
         // An address changed in between is the one kept next time.
         text6->setText(QStringLiteral("new@example.jp"));

@@ -5,6 +5,7 @@
 #include "panels/Controls.h"
 #include "panels/StyleSheetPanel.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -208,6 +209,34 @@ private slots:
         QVERIFY(!combo7->isEnabled());
         check5->setChecked(false);
         QCOMPARE(command29->text(), QStringLiteral("T"));
+    }
+
+    // Choosing the item already chosen from the open list, or clicking the
+    // chosen option again, runs its Click: "直接付加" lays the panel out
+    // again after Check5 changed the button's caption.
+    void choosingTheChosenRunsClick()
+    {
+        auto *combo6 = get<QComboBox>("Combo6");
+        auto *command29 = get<QPushButton>("Command29");
+        auto *check5 = get<QCheckBox>("Check5");
+        QTest::mouseClick(check5, Qt::LeftButton);
+        QTest::mouseClick(check5, Qt::LeftButton);
+        QCOMPARE(command29->text(), QStringLiteral("B"));
+        QCOMPARE(combo6->currentIndex(), 0);
+        combo6->showPopup();
+        QAbstractItemView *list = combo6->view();
+        QTRY_VERIFY(list->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(combo6->model()->index(0, 0)).center());
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(command29->text(), QStringLiteral("T>"));
+
+        QTest::mouseClick(check5, Qt::LeftButton); // Combo7 off
+        auto *combo7 = get<QComboBox>("Combo7");
+        QVERIFY(!combo7->isEnabled());
+        QVERIFY(get<QRadioButton>("Option3")->isChecked());
+        QTest::mouseClick(get<QRadioButton>("Option3"), Qt::LeftButton);
+        QVERIFY(combo7->isEnabled());
     }
 
     // Only the palette's OK paints a swatch and stores its colour: a Cancel
