@@ -126,8 +126,9 @@ void Form1::createTagTabs()
 void Form1::layOutControls()
 {
     // Before the window is first shown the controls keep their usual
-    // places; showing it lays them out.
-    if (!isVisible())
+    // places; showing it lays them out (while it shows, it is no longer
+    // hidden but not yet visible).
+    if (isHidden())
         return;
     layout()->activate();
     const bool toolbar = action(QStringLiteral("mniT"))->isChecked();

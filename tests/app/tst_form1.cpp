@@ -223,9 +223,14 @@ void TestForm1::showInTheUsualWidth()
     QTRY_COMPARE(form->centralWidget()->width(), 11940 / 15);
 }
 
+// Where a page stands in the client area while it is not scrolled: at the
+// top left of the scroll area that holds it.
 QPoint TestForm1::placeOf(QWidget *page) const
 {
-    return page->mapTo(form->centralWidget(), QPoint());
+    const auto all =
+        std::array{form->Picture1, form->Picture2, form->Picture9, form->picNN, form->Picture18};
+    const auto index = std::size_t(std::find(all.begin(), all.end(), page) - all.begin());
+    return form->pageAreas.at(index)->pos();
 }
 
 // The controls move with the toolbar and the text box fits the window at

@@ -339,9 +339,14 @@ void TestViewOptions::setWide(bool wide)
     QCOMPARE(form_->viewOptions->wideEditor->isWide(), wide);
 }
 
+// Where a page stands in the client area while it is not scrolled: at the
+// top left of the scroll area that holds it.
 QPoint TestViewOptions::placeOf(QWidget *page) const
 {
-    return page->mapTo(form_->centralWidget(), QPoint());
+    const auto all = std::array{form_->Picture1, form_->Picture2, form_->Picture9, form_->picNN,
+                                form_->Picture18};
+    const auto index = std::size_t(std::find(all.begin(), all.end(), page) - all.begin());
+    return form_->pageAreas.at(index)->pos();
 }
 
 void TestViewOptions::wideEditorFillsTheWindow()
