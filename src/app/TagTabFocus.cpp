@@ -14,15 +14,18 @@ namespace
 {
 
 // A control the keyboard reaches by Tab; the parts of a combo box or spin
-// box are reached as their whole.
+// box are reached as their whole, and a control that a settings area laid
+// over it covers is not reached.
 bool takesTab(const QWidget &widget, const QWidget &page)
 {
     if (!widget.isVisibleTo(&page) || !widget.isEnabled() || widget.focusProxy() ||
         !(widget.focusPolicy() & Qt::TabFocus))
         return false;
     const QWidget *parent = widget.parentWidget();
-    return !qobject_cast<const QComboBox *>(parent) &&
-           !qobject_cast<const QAbstractSpinBox *>(parent);
+    if (qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent))
+        return false;
+    const QWidget *top = page.childAt(widget.mapTo(&page, widget.rect().center()));
+    return top && (top == &widget || widget.isAncestorOf(top));
 }
 
 // The page's controls in screen order: rows from the top, each row from the

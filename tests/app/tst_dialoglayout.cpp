@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -85,7 +86,7 @@ void TestDialogLayout::paletteFitsItsFont()
     const int margin = palette.Label8->x();
     for (QWidget *control :
          {static_cast<QWidget *>(palette.Picture[8]), static_cast<QWidget *>(palette.Picture[17]),
-          static_cast<QWidget *>(palette.Label4), palette.Command1})
+          static_cast<QWidget *>(palette.Label4), static_cast<QWidget *>(palette.Command1)})
         QVERIFY2(control->geometry().right() < palette.width() - margin + 1,
                  qPrintable(control->objectName()));
     QVERIFY(palette.Picture[17]->geometry().bottom() < palette.height() - margin + 1);

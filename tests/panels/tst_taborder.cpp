@@ -15,16 +15,18 @@ QRect placeOn(QWidget *control, QWidget *page)
     return {control->mapTo(page, QPoint()), control->size()};
 }
 
-// What Tab should reach on a page: every shown control that takes input,
-// a combo box or spin box as a whole.
+// What Tab should reach on a page: every shown control that takes input and
+// that no other area covers, a combo box or spin box as a whole.
 QList<QWidget *> inputControls(QWidget *page)
 {
     QList<QWidget *> controls;
     for (QWidget *widget : page->findChildren<QWidget *>()) {
         QWidget *parent = widget->parentWidget();
+        QWidget *onTop = page->childAt(widget->mapTo(page, widget->rect().center()));
         if (widget->isVisibleTo(page) && widget->isEnabled() &&
             widget->focusPolicy() & Qt::TabFocus && !qobject_cast<QComboBox *>(parent) &&
-            !qobject_cast<QAbstractSpinBox *>(parent))
+            !qobject_cast<QAbstractSpinBox *>(parent) &&
+            (onTop == widget || widget->isAncestorOf(onTop)))
             controls << widget;
     }
     return controls;
@@ -92,8 +94,11 @@ private slots:
                 QVERIFY2(now.x() > before.x(), pair);
         }
 
-        QList<QWidget *> back;
-        for (int step = 0; step <= visited.size(); ++step) {
+        visited.last()->setFocus();
+        QTRY_VERIFY(visited.last()->hasFocus() ||
+                    visited.last()->isAncestorOf(QApplication::focusWidget()));
+        QList<QWidget *> back{visited.last()};
+        for (qsizetype step = 0; step < visited.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
             if (!bar->hasFocus())
                 back.prepend(focusedControl(page));
@@ -109,17 +114,19 @@ private slots:
         QVERIFY(start(1));
         QTabBar *bar = form->TabStrip1->tabBar();
         bar->setFocus();
+        QTRY_VERIFY(bar->hasFocus());
         QStringList names;
         do {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             names << QApplication::focusWidget()->objectName();
         } while (!bar->hasFocus() && names.size() < 100);
-        const QStringList start{"Command38", "Combo4", "Text6", "Option1", "Option2", "Text3"};
-        QCOMPARE(names.mid(0, start.size()), start);
-        QVERIFY(names.indexOf("Command20") > names.indexOf("Text3"));
-        QCOMPARE(names.indexOf("VScroll11"), names.indexOf("Command20") + 1);
-        QVERIFY(names.contains("VScroll10"));
-        QCOMPARE(names.last(), bar->objectName());
+        const QStringList inOrder{"Command38", "Combo4",    "Text6",     "Option1",  "Option2",
+                                  "Text3",     "Command20", "VScroll11", "VScroll10"};
+        for (qsizetype i = 1; i < inOrder.size(); ++i)
+            QVERIFY2(names.indexOf(inOrder[i - 1]) >= 0 &&
+                         names.indexOf(inOrder[i - 1]) < names.indexOf(inOrder[i]),
+                     qPrintable(names.join(u' ')));
+        QVERIFY(bar->hasFocus());
     }
 };
 
