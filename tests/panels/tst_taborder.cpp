@@ -120,7 +120,9 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             names << QApplication::focusWidget()->objectName();
         } while (!bar->hasFocus() && names.size() < 100);
-        const QStringList inOrder{"Command38", "Combo4",    "Text6",     "Option1",  "Option2",
+        // A group of option buttons is reached at its chosen one, whose
+        // arrows choose another.
+        const QStringList inOrder{"Command38", "Combo4",    "Text6",     "Option1",
                                   "Text3",     "Command20", "VScroll11", "VScroll10"};
         for (qsizetype i = 1; i < inOrder.size(); ++i)
             QVERIFY2(names.indexOf(inOrder[i - 1]) >= 0 &&
