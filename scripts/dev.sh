@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make ccache pkg-config qt6-base-dev libqscintilla2-qt6-dev libicu-dev
-          libbenchmark-dev libtidy-dev qt6-httpserver-dev qt6-websockets-dev
+          libbenchmark-dev libtidy-dev libfontconfig-dev qt6-httpserver-dev qt6-websockets-dev
           libgl-dev qt6-translations-l10n fonts-noto-cjk poppler-utils
           desktop-file-utils)
 # The live preview's browser test drives a real headless browser.

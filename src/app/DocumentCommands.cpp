@@ -121,7 +121,8 @@ void DocumentCommands::mniOpen_Click()
 {
     if (!askToSaveFirst())
         return;
-    if (!chooseFile(FileDialog::Open, QStringLiteral("ファイルを開く"), kHtmlFilter))
+    // Another dialog's file (a picture, a style sheet) is never offered.
+    if (!chooseFile(FileDialog::Open, QStringLiteral("ファイルを開く"), kHtmlFilter, QString()))
         return;
     form_.openFile(dialog().FileName);
 }
@@ -322,7 +323,10 @@ bool DocumentCommands::save()
 
 bool DocumentCommands::saveAs()
 {
-    if (!chooseFile(FileDialog::Save, QStringLiteral("名前を付けて保存"), kHtmlFilter))
+    // Offering the file another dialog returned (a picture) would let the
+    // page overwrite it.
+    if (!chooseFile(FileDialog::Save, QStringLiteral("名前を付けて保存"), kHtmlFilter,
+                    ownFileName()))
         return false;
     const QString path = dialog().FileName;
     if (!writeDocument(path))
@@ -383,7 +387,8 @@ bool DocumentCommands::writeDocument(const QString &path)
 
 // ---- helpers -----------------------------------------------------------------------
 
-bool DocumentCommands::chooseFile(FileDialog kind, const QString &title, const QString &filter)
+bool DocumentCommands::chooseFile(FileDialog kind, const QString &title, const QString &filter,
+                                  const std::optional<QString> &offered)
 {
     CommonDialog &d = dialog();
     d.CancelError = true;
@@ -392,8 +397,19 @@ bool DocumentCommands::chooseFile(FileDialog kind, const QString &title, const Q
     d.FilterIndex = 1;
     d.DefaultExt = kind == FileDialog::Save ? QStringLiteral("html") : QString();
     d.InitDir = startFolder();
-    const bool chosen = kind == FileDialog::Save ? d.ShowSave() : d.ShowOpen();
-    return chosen && !d.FileName.isEmpty();
+    const QString lastReturned = d.FileName;
+    if (offered)
+        d.FileName = *offered;
+    const bool chosen =
+        (kind == FileDialog::Save ? d.ShowSave() : d.ShowOpen()) && !d.FileName.isEmpty();
+    if (!chosen)
+        d.FileName = lastReturned;
+    return chosen;
+}
+
+QString DocumentCommands::ownFileName() const
+{
+    return form_.windowTitle() == kUntitledCaption ? QString() : form_.module1().sFileName;
 }
 
 // The document's own folder; else the folder of the file any dialog last

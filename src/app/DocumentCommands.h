@@ -79,8 +79,13 @@ private:
     void moveEscapesAround(long position, long length);
     enum class FileDialog { Open, Save };
     // Shows the shared dialog with cancel-as-error; true when a file was
-    // chosen (in dialog().FileName).
-    bool chooseFile(FileDialog kind, const QString &title, const QString &filter);
+    // chosen (in dialog().FileName). With `offered` the dialog offers that
+    // name (none when empty) instead of the last one any dialog returned;
+    // a cancel puts the last one back for the other dialogs.
+    bool chooseFile(FileDialog kind, const QString &title, const QString &filter,
+                    const std::optional<QString> &offered = std::nullopt);
+    // The name Save As offers: the document's own file, none for a new one.
+    QString ownFileName() const;
 
     QString startFolder();
     CommonDialog &dialog();

@@ -38,6 +38,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
@@ -136,9 +137,7 @@ void Form1::Form_Load()
     formPanel->showTextAreaSizes();
     styleSheetPanel->showFontSize();
 
-    Picture1->setVisible(true);
-    for (QWidget *page : {Picture2, Picture9, Picture18, picNN})
-        page->setVisible(false);
+    TabStrip1_Click(); // the first tab's page alone
 
     fontPanel->Combo1->setCurrentIndex(0);
     listPanel->selectFirstItems();
@@ -164,8 +163,9 @@ void Form1::Form_Load()
     const QStringList screenFonts = services_.fonts->screenFonts();
     fillFontNames(*fontPanel->Combo13, screenFonts);
     fillFontNames(*styleSheetPanel->Label76, screenFonts);
-    selectItem19(*fontPanel->Combo13);
-    selectItem19(*styleSheetPanel->Label76);
+    const QStringList japaneseFont = services_.fonts->japaneseSansSerif();
+    selectStartFont(*fontPanel->Combo13, japaneseFont);
+    selectStartFont(*styleSheetPanel->Label76, japaneseFont);
 }
 
 std::array<QWidget *, 5> Form1::pages() const
@@ -173,12 +173,12 @@ std::array<QWidget *, 5> Form1::pages() const
     return {Picture1, Picture2, Picture9, picNN, Picture18};
 }
 
+// A page shows and hides with the scroll area that holds it.
 void Form1::TabStrip1_Click()
 {
     const int selected = TabStrip1->currentIndex();
-    const auto all = pages();
-    for (int i = 0; i < int(all.size()); ++i)
-        all[i]->setVisible(i == selected);
+    for (int i = 0; i < int(pageAreas.size()); ++i)
+        pageAreas[std::size_t(i)]->setVisible(i == selected);
 }
 
 void Form1::Text1_Change(bool emptyAfter)
@@ -187,39 +187,28 @@ void Form1::Text1_Change(bool emptyAfter)
     module1_.bModified = true;
 }
 
-// The check mark says what the toolbar shows now; the item has just flipped it.
+// The check mark says what the toolbar shows now; the item has just flipped
+// it. The controls move up or down with it and fit the window at once.
 void Form1::mniT_Click()
 {
-    const bool shown = action(QStringLiteral("mniT"))->isChecked();
-    Toolbar1->setVisible(shown);
-    const int top = shown ? 450 : 75;
-    TabStrip1->move(TabStrip1->x(), twips(top));
-    for (QWidget *page : {Picture1, Picture2, Picture9, picNN})
-        page->move(page->x(), twips(shown ? 825 : 450));
-    Picture18->move(Picture18->x(), twips(shown ? 825 : 375));
-    Text1->setGeometry(Text1->x(), twips(top), Text1->width(), twips(shown ? 7965 : 8340));
+    Toolbar1->setVisible(action(QStringLiteral("mniT"))->isChecked());
+    layOutControls();
 }
 
 void Form1::mniTag_Click()
 {
     const bool shown = action(QStringLiteral("mniTag"))->isChecked();
     TabStrip1->setVisible(shown);
-    for (QWidget *page : pages())
-        page->setVisible(shown);
+    for (QScrollArea *area : pageAreas)
+        area->setVisible(shown);
     if (shown)
         TabStrip1_Click();
-    Text1->resize(twips(shown ? 6615 : 11940), Text1->height());
-    if (viewOptions)
-        viewOptions->layoutChanged();
+    layOutControls();
 }
 
 void Form1::Form_Resize()
 {
-    const int height = client_->height() - twips(500);
-    if (height >= 0)
-        Text1->resize(Text1->width(), height);
-    if (viewOptions)
-        viewOptions->layoutChanged();
+    layOutControls();
 }
 
 void Form1::resizeEvent(QResizeEvent *event)

@@ -10,6 +10,7 @@
 
 class QGroupBox;
 class QMenu;
+class QScrollArea;
 class QTabWidget;
 class QToolBar;
 class TextBox;
@@ -71,6 +72,9 @@ public:
     QWidget *Picture9 = nullptr;
     QWidget *picNN = nullptr;
     QWidget *Picture18 = nullptr;
+    // The scroll area that holds each page, in tab order: the pages scroll
+    // when the window is lower than they are.
+    std::array<QScrollArea *, 5> pageAreas{};
     // The tag panels' frames, by index.
     std::array<QGroupBox *, 11> Frame1{};
 
@@ -110,10 +114,16 @@ public:
     void mniT_Click();
     void mniTag_Click();
     void Form_Resize();
+    // Places the text box, the tab strip and the pages for the window's
+    // client area, the View toggles and the wide text box.
+    void layOutControls();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Tab on the tag tabs runs through the shown page in screen order and
+    // from its ends back to the tab bar.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createMenus();
@@ -123,6 +133,7 @@ private:
     void Text1_Change(bool emptyAfter);
     // The page each tab shows, by tab index.
     std::array<QWidget *, 5> pages() const;
+    bool moveFocusInTags(bool next);
 
     Services services_;
     Module1 module1_;

@@ -24,7 +24,9 @@ RecentFiles::RecentFiles(EditorWindow &form, DocumentCommands &documents)
     : QObject(&form.widget()), form_(form), documents_(documents)
 {
     auto *fileMenu = form.widget().findChild<QMenu *>(QStringLiteral("mnuFile"));
-    menu_ = fileMenu->addMenu(QStringLiteral("最近使ったファイル"));
+    // Above the separator before 終了, where desktop programs keep it.
+    menu_ = new QMenu(QStringLiteral("最近使ったファイル"), fileMenu);
+    fileMenu->insertMenu(form.action(QStringLiteral("mniBar3")), menu_);
     menu_->setObjectName(QStringLiteral("mnuRecent"));
     menu_->menuAction()->setObjectName(QStringLiteral("mnuRecent"));
     // Another window may have changed the list since.

@@ -1,9 +1,18 @@
-// The tab strip and its five pages of tag panels.
+// The tab strip and its five pages of tag panels, and where they and the
+// text box stand in the window.
 #include "app/Form1.h"
 
+#include "app/ViewOptions.h"
+#include "app/WideEditor.h"
+#include "editor/TextBox.h"
 #include "platform/Twips.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QGroupBox>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace
@@ -46,6 +55,26 @@ const Frame kFrames[] = {
     {7, 4, "プラグインに関するタグ", twipsRect(75, 3950, 4815, 3300)},
 };
 
+const QRect kTabStrip = twipsRect(6675, 450, 5265, 7965);
+// The text box's usual width; the wide text box takes the client width
+// beyond it too.
+constexpr int kUsualRight = twips(11940);
+constexpr int kTextToTabs = twips(60);
+// The text box and the pages end this far above the client area's bottom.
+constexpr int kBottomMargin = twips(50);
+
+// Tops with the toolbar shown and hidden; the fifth page rises 75 twips
+// higher than the others.
+int tabStripTop(bool toolbar)
+{
+    return twips(toolbar ? 450 : 75);
+}
+
+int pageTop(int tab, bool toolbar)
+{
+    return twips(toolbar ? 825 : tab == 4 ? 375 : 450);
+}
+
 } // namespace
 
 void Form1::createTagTabs()
@@ -60,9 +89,18 @@ void Form1::createTagTabs()
         // The tab widget's own pages stay empty; the tag pages lie over them.
         TabStrip1->addTab(new QWidget, QString::fromUtf8(tab.caption));
         TabStrip1->setTabToolTip(i, QString::fromUtf8(tab.tooltip));
-        auto *page = new QWidget(centralWidget());
+        auto *area = new QScrollArea(centralWidget());
+        area->setObjectName(QString::fromUtf8(tab.page) + QStringLiteral("Area"));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setFocusPolicy(Qt::NoFocus);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setGeometry(tab.pageRect);
+        auto *page = new QWidget;
         page->setObjectName(QString::fromUtf8(tab.page));
-        page->setGeometry(tab.pageRect);
+        page->resize(tab.pageRect.size());
+        area->setWidget(page);
+        pageAreas[std::size_t(i)] = area;
         *pageMembers[i] = page;
     }
     for (const Frame &frame : kFrames) {
@@ -72,4 +110,58 @@ void Form1::createTagTabs()
         Frame1[frame.index] = box;
     }
     connect(TabStrip1, &QTabWidget::currentChanged, this, &Form1::TabStrip1_Click);
+    // A control that takes the keyboard scrolls into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        for (QScrollArea *area : pageAreas)
+            if (now && area->isAncestorOf(now))
+                area->ensureWidgetVisible(now, 0, twips(75));
+    });
+}
+
+// The Part's places, shifted right by the client width beyond the usual
+// layout while the text box is wide. A client area lower than the pages
+// makes them scroll: the tab strip and the pages then move left by the
+// scroll bar's width, the text box gives it up, and no control is hidden
+// under the bar or below the window's edge.
+void Form1::layOutControls()
+{
+    // Before the window is first shown the controls keep their usual
+    // places; showing it lays them out (while it shows, it is no longer
+    // hidden but not yet visible).
+    if (isHidden())
+        return;
+    layout()->activate();
+    const bool toolbar = action(QStringLiteral("mniT"))->isChecked();
+    const bool tags = action(QStringLiteral("mniTag"))->isChecked();
+    const bool wide = viewOptions && viewOptions->wideEditor->isWide();
+    const int clientWidth = client_->width();
+    const int bottom = client_->height() - kBottomMargin;
+
+    int tallest = 0;
+    for (const Tab &tab : kTabs)
+        tallest = std::max(tallest, tab.pageRect.height());
+    const bool scrolling = tags && bottom - pageTop(0, toolbar) < tallest;
+    const int bar = scrolling ? pageAreas[0]->verticalScrollBar()->sizeHint().width() : 0;
+    const int shift = (wide ? std::max(0, clientWidth - kUsualRight) : 0) - bar;
+
+    TabStrip1->setGeometry(kTabStrip.x() + shift, tabStripTop(toolbar), kTabStrip.width() + bar,
+                           kTabStrip.height());
+    for (int i = 0; i < int(pageAreas.size()); ++i) {
+        const QRect &page = kTabs[i].pageRect;
+        const int top = pageTop(i, toolbar);
+        QScrollArea &area = *pageAreas[std::size_t(i)];
+        area.setVerticalScrollBarPolicy(scrolling ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        area.setGeometry(page.x() + shift, top, page.width() + bar,
+                         std::clamp(bottom - top, 0, page.height()));
+    }
+
+    const int textTop = tabStripTop(toolbar);
+    const int width = tags   ? TabStrip1->x() - kTextToTabs
+                      : wide ? std::max(clientWidth, kUsualRight)
+                             : kUsualRight;
+    // The resize rule: the text box ends 500 twips above the client area's
+    // bottom below the toolbar, and takes the toolbar's room without it;
+    // a window too low for it keeps the height it had.
+    const int height = bottom - textTop;
+    Text1->setGeometry(0, textTop, width, height >= 0 ? height : Text1->height());
 }

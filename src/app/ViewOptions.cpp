@@ -32,16 +32,11 @@ ViewOptions::ViewOptions(Form1 &form) : QObject(&form)
     });
     addViewToggle(form, {"mniWrap", "右端で折り返す(&R)", "WordWrap", false},
                   [this](bool on) { return wordWrap->apply(on); });
-    addViewToggle(form, {"mniWide", "テキスト欄を広く(&E)", "WideEditor", false},
+    addViewToggle(form, {"mniWide", "テキスト欄を広く(&E)", "WideEditor", true},
                   [this](bool on) { return wideEditor->apply(on); });
     addViewToggle(form, {"mniTagMatch", "対応するタグを強調(&M)", "TagMatch", true},
                   [this](bool on) {
                       tagMatch->setEnabled(on);
                       return on;
                   });
-}
-
-void ViewOptions::layoutChanged()
-{
-    wideEditor->relayout();
 }

@@ -20,9 +20,6 @@ class ViewOptions : public QObject
 public:
     explicit ViewOptions(Form1 &form);
 
-    // After the window has laid itself out (a resize, the tag-tab toggle).
-    void layoutChanged();
-
     HtmlColouring *colouring = nullptr;
     LineNumberMargin *lineNumbers = nullptr;
     DocumentStatusBar *statusBar = nullptr;

@@ -1,7 +1,7 @@
 #include "app/ViewToggle.h"
 
 #include "app/Form1.h"
-#include "platform/SettingsStore.h"
+#include "platform/SettingFlag.h"
 
 #include <QAction>
 #include <QMenu>
@@ -10,11 +10,6 @@ namespace
 {
 
 const QString kSection = QStringLiteral("View");
-
-QString storedValue(bool checked)
-{
-    return checked ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 } // namespace
 
@@ -28,14 +23,12 @@ QAction *addViewToggle(Form1 &form, const ViewToggleItem &item, std::function<bo
     menu->insertAction(form.action(QStringLiteral("mniBar9")), toggle);
 
     const QString key = QString::fromUtf8(item.key);
-    const QString stored = form.services().settings->GetSetting(settingsAppName(), kSection, key,
-                                                                storedValue(item.byDefault));
-    toggle->setChecked(apply(stored == storedValue(true)));
-    QObject::connect(toggle, &QAction::triggered, toggle,
-                     [&form, toggle, key, apply](bool checked) {
-                         toggle->setChecked(apply(checked));
-                         form.services().settings->SaveSetting(settingsAppName(), kSection, key,
-                                                               storedValue(toggle->isChecked()));
-                     });
+    toggle->setChecked(
+        apply(readSettingFlag(*form.services().settings, kSection, key, item.byDefault)));
+    QObject::connect(
+        toggle, &QAction::triggered, toggle, [&form, toggle, key, apply](bool checked) {
+            toggle->setChecked(apply(checked));
+            writeSettingFlag(*form.services().settings, kSection, key, toggle->isChecked());
+        });
     return toggle;
 }

@@ -63,9 +63,12 @@ Form2::Form2(Module1 &module, QWidget *owner) : QDialog(owner), m(module)
     Command1->setDefault(true);
     Command2 = addControl<QPushButton>(this, QStringLiteral("Command2"), 4275, 675, 1140, 465);
     Command2->setText(QStringLiteral("ｷｬﾝｾﾙ"));
-    addControl<QLabel>(this, QStringLiteral("Label10"), 75, 1230, 660, 240)
-        ->setText(QStringLiteral("16進数："));
+    auto *label10 = addControl<QLabel>(this, QStringLiteral("Label10"), 75, 1230, 660, 240);
+    label10->setText(QStringLiteral("16進数："));
+    label10->resize(label10->size().expandedTo(label10->sizeHint()));
     Label9 = addControl<QLabel>(this, QStringLiteral("Label9"), 750, 1200, 1140, 240);
+    // The caption stays whole in the desktop's font, the box beside it.
+    Label9->move(std::max(Label9->x(), label10->geometry().right() + 1 + twips(60)), Label9->y());
     styleValueLabel(*Label9);
     Label9->setFont(japaneseFont(QStringLiteral("ＭＳ ゴシック"), 9));
 
@@ -91,6 +94,16 @@ Form2::Form2(Module1 &module, QWidget *owner) : QDialog(owner), m(module)
         connect(swatch, &ColorSwatch::clicked, this, [this, n] { Picture_Click(n); });
         Picture[std::size_t(n - 1)] = swatch;
     }
+
+    // Room for what the font needs, with the left margin on the right too.
+    QRect used;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (auto *label = qobject_cast<QLabel *>(child))
+            label->resize(label->size().expandedTo(label->sizeHint()));
+        used |= child->geometry();
+    }
+    setFixedSize(
+        size().expandedTo(QSize(used.right() + 1 + twips(75), used.bottom() + 1 + twips(75))));
 
     connect(sldRed, &QSlider::valueChanged, this, [this] { slider_Scroll(sldRed, Label4); });
     connect(sldGreen, &QSlider::valueChanged, this, [this] { slider_Scroll(sldGreen, Label5); });

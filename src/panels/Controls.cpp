@@ -1,8 +1,10 @@
 #include "panels/Controls.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -62,6 +64,18 @@ QLabel *addCaption(QWidget *parent, const QString &name, const QString &caption,
     label->setText(caption);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
+}
+
+void setReadOnlyBox(QLineEdit &box, bool readOnly)
+{
+    box.setReadOnly(readOnly);
+    QPalette palette = QApplication::palette(&box);
+    if (readOnly)
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::Base,
+                             palette.color(QPalette::Disabled, QPalette::Base));
+    box.setPalette(palette);
+    box.setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 void makeFixedDialog(QDialog &dialog, int width, int height)

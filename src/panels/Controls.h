@@ -9,6 +9,7 @@
 
 class QDialog;
 class QLabel;
+class QLineEdit;
 
 // Creates a control on parent with its name and its place in twips.
 template <class Control>
@@ -43,6 +44,10 @@ QLabel *addHeading(QWidget *parent, const QString &name, const QString &caption,
 // A plain caption label beside a control, one row (315 twips) high.
 QLabel *addCaption(QWidget *parent, const QString &name, const QString &caption, int x, int y,
                    int width);
+
+// A text box that shows a fixed text while the user cannot type there: it
+// looks read-only (the disabled base colour) and Tab passes it by.
+void setReadOnlyBox(QLineEdit &box, bool readOnly);
 
 // A fixed-size dialog without minimise and maximise buttons, centred on the
 // screen.

@@ -15,9 +15,17 @@ void fillFontNames(QComboBox &combo, const QStringList &names)
     combo.setCurrentIndex(-1);
 }
 
-void selectItem19(QComboBox &combo)
+void selectStartFont(QComboBox &combo, const QStringList &preferred)
 {
-    combo.setCurrentIndex(combo.count() > 19 ? 19 : -1);
+    int item = combo.count() > 19 ? 19 : -1;
+    for (const QString &name : preferred) {
+        const int found = combo.findText(name, Qt::MatchFixedString);
+        if (found >= 0) {
+            item = found;
+            break;
+        }
+    }
+    combo.setCurrentIndex(item);
     // A long name shows from its start.
     if (QLineEdit *edit = combo.lineEdit())
         edit->setCursorPosition(0);

@@ -8,5 +8,7 @@ class QComboBox;
 // with no item selected.
 void fillFontNames(QComboBox &combo, const QStringList &names);
 
-// Selects item 19, the twentieth name; a shorter list keeps no selection.
-void selectItem19(QComboBox &combo);
+// Selects the first of `preferred` that the list holds (the desktop's
+// Japanese sans-serif family); without one, item 19, the twentieth name, and
+// a shorter list keeps no selection.
+void selectStartFont(QComboBox &combo, const QStringList &preferred);

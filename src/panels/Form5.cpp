@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <algorithm>
 
 namespace
@@ -88,11 +87,8 @@ Form5::Form5(Module1 &module, TextBox &Text1, QWidget *owner)
 
     // Wider than the list's 990 twips so that "ピクセル" shows whole.
     Combo1 = addControl<QComboBox>(this, QStringLiteral("Combo1"), 525, 1050, 1290, 300);
-    {
-        const QSignalBlocker quiet(Combo1);
-        Combo1->addItems(unitItems());
-        Combo1->setCurrentIndex(-1);
-    }
+    Combo1->addItems(unitItems());
+    Combo1->setCurrentIndex(-1);
     Check1 = addControl<QCheckBox>(this, QStringLiteral("Check1"), 525, 1500, 1395, 255);
     Check1->setText(QStringLiteral("影を付けない"));
 
@@ -116,7 +112,7 @@ Form5::Form5(Module1 &module, TextBox &Text1, QWidget *owner)
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    connect(Combo1, &QComboBox::currentIndexChanged, this, &Form5::Combo1_Click);
+    connect(Combo1, &QComboBox::activated, this, &Form5::Combo1_Click);
     connect(Command1_0, &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(Command1_1, &QPushButton::clicked, this, [this] { Command1_Click(1); });
     connect(Command3, &QPushButton::clicked, this, &Form5::Command3_Click);
@@ -135,12 +131,14 @@ void Form5::Form_Load()
     if (m.nRequest == Request::Rule) {
         setWindowTitle(QStringLiteral("罫線の設定"));
         Combo1->setCurrentIndex(0);
+        Combo1_Click();
         moveTop(*Option2, 975);
         VScroll2->setMaximum(200);
         Option3->show();
         Check1->show();
     } else if (m.nRequest == Request::Picture) {
         Combo1->setCurrentIndex(0);
+        Combo1_Click();
         setWindowTitle(QStringLiteral("ﾋﾟｸﾁｬ-の設定"));
         VScroll2->setMaximum(1000);
         VScroll1->setMaximum(1000);

@@ -42,6 +42,7 @@ QScrollBar *addSizeBar(QWidget *parent, const QString &name, int y, int maximum,
 {
     auto *bar = addControl<QScrollBar>(parent, name, kBarLeft, y + 30, kRightEnd - kBarLeft, 255);
     bar->setOrientation(Qt::Horizontal);
+    makeValueBar(*bar);
     bar->setRange(0, maximum);
     bar->setValue(start);
     bar->setPageStep(10);
@@ -124,19 +125,11 @@ FormPanel::FormPanel(QGroupBox &frame, Module1 &module, TextBox &Text1)
     Check1->setText(QStringLiteral("Check"));
 
     connect(Command38, &QPushButton::clicked, this, &FormPanel::Command38_Click);
-    connect(Combo4, &QComboBox::currentIndexChanged, this, &FormPanel::Combo4_Click);
-    connect(Combo9, &QComboBox::currentIndexChanged, this, &FormPanel::Combo9_Click);
-    // A mode switches when its button becomes chosen; clicking the chosen
-    // one again changes nothing, so the kept address is never overwritten
-    // with the placeholder.
-    connect(Option1, &QRadioButton::toggled, this, [this](bool chosen) {
-        if (chosen)
-            Option1_Click();
-    });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool chosen) {
-        if (chosen)
-            Option2_Click();
-    });
+    // The user's choice, also of the item or mode already chosen.
+    connect(Combo4, &QComboBox::activated, this, &FormPanel::Combo4_Click);
+    connect(Combo9, &QComboBox::activated, this, &FormPanel::Combo9_Click);
+    connect(Option1, &QRadioButton::clicked, this, &FormPanel::Option1_Click);
+    connect(Option2, &QRadioButton::clicked, this, &FormPanel::Option2_Click);
 }
 
 void FormPanel::showTextAreaSizes()
@@ -148,7 +141,9 @@ void FormPanel::showTextAreaSizes()
 void FormPanel::selectFirstItems()
 {
     Combo4->setCurrentIndex(0);
+    Combo4_Click();
     Combo9->setCurrentIndex(0);
+    Combo9_Click();
 }
 
 FormSettings FormPanel::settings() const
@@ -218,21 +213,25 @@ void FormPanel::Combo9_Click()
     showTextAreaSizes();
 }
 
-// "新規ﾌｫ-ﾑ": the kept address comes back and can be edited.
+// "新規ﾌｫ-ﾑ": the kept address comes back and can be edited. Clicked again,
+// the mode keeps the address being typed.
 void FormPanel::Option1_Click()
 {
     Command38->setText(QStringLiteral("B"));
-    Text6->setText(m.sMailText);
-    Text6->setReadOnly(false);
+    if (Text6->isReadOnly())
+        Text6->setText(m.sMailText);
+    setReadOnlyBox(*Text6, false);
     Label1_61->setEnabled(true);
 }
 
 // "追加": the element goes into an existing form, which has its address.
+// Clicked again, the mode keeps the address it kept, not the placeholder.
 void FormPanel::Option2_Click()
 {
     Command38->setText(QStringLiteral("F>"));
-    m.sMailText = Text6->text();
+    if (!Text6->isReadOnly())
+        m.sMailText = Text6->text();
     Text6->setText(QStringLiteral("指定できません"));
-    Text6->setReadOnly(true);
+    setReadOnlyBox(*Text6, true);
     Label1_61->setEnabled(false);
 }

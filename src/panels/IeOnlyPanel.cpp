@@ -86,7 +86,7 @@ IeOnlyPanel::IeOnlyPanel(QGroupBox &frame, Module1 &module, TextBox &Text1,
     createFloatingFrameArea(frame);
     createMovieArea(frame);
 
-    connect(Combo10, &QComboBox::currentIndexChanged, this, &IeOnlyPanel::Combo10_Click);
+    connect(Combo10, &QComboBox::activated, this, &IeOnlyPanel::Combo10_Click);
     connect(Command30, &QPushButton::clicked, this, &IeOnlyPanel::Command30_Click);
     connect(Command31, &QPushButton::clicked, this, &IeOnlyPanel::Command31_Click);
     connect(Command49, &QPushButton::clicked, this, &IeOnlyPanel::Command49_Click);
@@ -173,8 +173,11 @@ void IeOnlyPanel::createMovieArea(QGroupBox &frame)
 
 void IeOnlyPanel::selectFirstItems()
 {
-    for (QComboBox *combo : {Combo10, Combo11, Combo12, Combo14})
+    for (QComboBox *combo : {Combo10, Combo11, Combo12, Combo14}) {
         combo->setCurrentIndex(0);
+        if (combo == Combo10)
+            Combo10_Click();
+    }
 }
 
 // Shows the chosen tag's area, hides the other three and captions the

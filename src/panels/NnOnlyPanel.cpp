@@ -74,14 +74,17 @@ NnOnlyPanel::NnOnlyPanel(QGroupBox &frame, TextBox &Text1) : QObject(&frame), Te
     vscSpacer = addNumber(picSpacer, QStringLiteral("vscSpacer"), 1, 1000, lblSpacer,
                           QStringLiteral("lblSpacer"), kRowTop[0]);
 
-    connect(cboNN, &QComboBox::currentIndexChanged, this, &NnOnlyPanel::cboNN_Click);
+    connect(cboNN, &QComboBox::activated, this, &NnOnlyPanel::cboNN_Click);
     connect(cmdNN, &QPushButton::clicked, this, &NnOnlyPanel::cmdNN_Click);
 }
 
 void NnOnlyPanel::selectFirstItems()
 {
-    for (QComboBox *list : {cboWidth, cboNN, cboSpacer})
+    for (QComboBox *list : {cboWidth, cboNN, cboSpacer}) {
         list->setCurrentIndex(0);
+        if (list == cboNN)
+            cboNN_Click();
+    }
 }
 
 // Raises the chosen area above the other; neither is ever hidden.

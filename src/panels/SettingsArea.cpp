@@ -55,6 +55,7 @@ QScrollBar *addSlideBar(QWidget *parent, const QString &name, int minimum, int m
 {
     auto *bar = addControl<QScrollBar>(parent, name, x, y, width, height);
     bar->setOrientation(Qt::Horizontal);
+    makeValueBar(*bar);
     bar->setRange(minimum, maximum);
     bar->setSingleStep(1);
     bar->setPageStep(10);

@@ -57,10 +57,16 @@ SpinScrollBar::SpinScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
     style->setParent(this);
     setStyle(style);
     setInvertedAppearance(true);
-    // A scroll bar's keys and wheel move towards its bottom end by default;
-    // here the bottom end is the smaller value, so Up and wheel-up raise it.
-    setInvertedControls(false);
-    // Reachable with Tab and usable from the keyboard like a spin box.
-    setFocusPolicy(Qt::WheelFocus);
+    makeValueBar(*this);
     setTracking(false);
+}
+
+void makeValueBar(QScrollBar &bar)
+{
+    // A scroll bar's keys and wheel move towards its bottom (or right) end
+    // by default, as a document scrolls; a number goes up with Up and with
+    // the wheel turned up.
+    bar.setInvertedControls(false);
+    // Reachable with Tab and usable from the keyboard like a spin box.
+    bar.setFocusPolicy(Qt::WheelFocus);
 }

@@ -13,3 +13,7 @@ class SpinScrollBar : public QScrollBar
 public:
     explicit SpinScrollBar(QWidget *parent = nullptr);
 };
+
+// Any scroll bar that sets a number, vertical or horizontal: the wheel
+// turned up raises the value, and Tab and a click give it the keyboard.
+void makeValueBar(QScrollBar &bar);

@@ -6,6 +6,7 @@
 #include "panels/Controls.h"
 #include "panels/Module1.h"
 #include "panels/OpenFileChoice.h"
+#include "panels/SpinScrollBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,17 +107,12 @@ StyleSheetPanel::StyleSheetPanel(QGroupBox &frame, Module1 &module, TextBox &Tex
     createSettingsArea(frame);
     createLowerRows(frame);
 
-    connect(Combo6, &QComboBox::currentIndexChanged, this, &StyleSheetPanel::Combo6_Click);
-    connect(Combo7, &QComboBox::currentIndexChanged, this, &StyleSheetPanel::Combo7_Click);
+    // The user's choice, also of the item or option already chosen.
+    connect(Combo6, &QComboBox::activated, this, &StyleSheetPanel::Combo6_Click);
+    connect(Combo7, &QComboBox::activated, this, &StyleSheetPanel::Combo7_Click);
     connect(Check5, &QCheckBox::toggled, this, &StyleSheetPanel::Check5_Click);
-    connect(Option3, &QRadioButton::toggled, this, [this](bool selected) {
-        if (selected)
-            Option3_Click();
-    });
-    connect(Option4, &QRadioButton::toggled, this, [this](bool selected) {
-        if (selected)
-            Option4_Click();
-    });
+    connect(Option3, &QRadioButton::clicked, this, &StyleSheetPanel::Option3_Click);
+    connect(Option4, &QRadioButton::clicked, this, &StyleSheetPanel::Option4_Click);
     connect(Command29, &QPushButton::clicked, this, &StyleSheetPanel::Command29_Click);
     connect(Command34, &QPushButton::clicked, this, &StyleSheetPanel::Command34_Click);
     connect(Command35, &QPushButton::clicked, this, &StyleSheetPanel::Command35_Click);
@@ -157,6 +153,7 @@ void StyleSheetPanel::createSettingsArea(QGroupBox &frame)
     HScroll5 = addControl<QScrollBar>(area, QStringLiteral("HScroll5"), kRowControls,
                                       kRowTop[3] + 30, 2400, 255);
     HScroll5->setOrientation(Qt::Horizontal);
+    makeValueBar(*HScroll5);
     HScroll5->setRange(0, 100);
     HScroll5->setSingleStep(1);
     HScroll5->setPageStep(10);
@@ -212,7 +209,9 @@ void StyleSheetPanel::showFontSize()
 void StyleSheetPanel::selectFirstItems()
 {
     Combo6->setCurrentIndex(0);
+    Combo6_Click();
     Combo7->setCurrentIndex(0);
+    Combo7_Click();
 }
 
 void StyleSheetPanel::clearColors()

@@ -76,7 +76,7 @@ QString styleDeclarationList(const StyleDeclarations &declarations)
     if (!declarations.font.isEmpty())
         present << QStringLiteral("font-family:") + declarations.font;
     if (declarations.size != QLatin1String("0"))
-        present << QStringLiteral("font:%1pt").arg(declarations.size);
+        present << QStringLiteral("font-size:%1pt").arg(declarations.size);
     if (declarations.color)
         present << QStringLiteral("color:") + *declarations.color;
     if (declarations.background)

@@ -155,7 +155,7 @@ TablePanel::TablePanel(QGroupBox &frame, Module1 &module, TextBox &Text1,
     Command62 = border.clear;
 
     connect(Command20, &QPushButton::clicked, this, &TablePanel::Command20_Click);
-    connect(Combo8, &QComboBox::currentIndexChanged, this, &TablePanel::Combo8_Click);
+    connect(Combo8, &QComboBox::activated, this, &TablePanel::Combo8_Click);
     connect(Command21, &QPushButton::clicked, this, &TablePanel::Command21_Click);
     connect(Command27, &QPushButton::clicked, this, &TablePanel::Command27_Click);
     connect(Command23, &QPushButton::clicked, this, &TablePanel::Command23_Click);
@@ -166,6 +166,7 @@ TablePanel::TablePanel(QGroupBox &frame, Module1 &module, TextBox &Text1,
 void TablePanel::selectFirstItems()
 {
     Combo8->setCurrentIndex(0);
+    Combo8_Click();
 }
 
 TableSettings TablePanel::settings() const

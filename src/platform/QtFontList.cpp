@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <fontconfig/fontconfig.h>
+
 QStringList QtFontList::screenFonts()
 {
     QStringList families = QFontDatabase::families();
@@ -23,5 +25,26 @@ QStringList QtFontList::familyNames(const QStringList &databaseNames)
             names.append(name);
         }
     }
+    return names;
+}
+
+QStringList QtFontList::japaneseSansSerif()
+{
+    FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>("sans-serif:lang=ja"));
+    if (!pattern)
+        return {};
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern *match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match)
+        return {};
+    // A family may carry a name in each of several languages.
+    QStringList names;
+    FcChar8 *family = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+        names << QString::fromUtf8(reinterpret_cast<const char *>(family));
+    FcPatternDestroy(match);
     return names;
 }

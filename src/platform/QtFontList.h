@@ -8,6 +8,8 @@ class QtFontList : public FontList
 {
 public:
     QStringList screenFonts() override;
+    // Fontconfig's match for "sans-serif:lang=ja".
+    QStringList japaneseSansSerif() override;
 
     // The font database tells apart families that several foundries make by
     // a suffix ("Nimbus Sans [UKWN]"), which no browser understands: this

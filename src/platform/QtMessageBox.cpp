@@ -45,6 +45,9 @@ std::unique_ptr<QMessageBox> QtMessageBox::build(const QString &text, MsgIcon ic
         buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? QMessageBox::Yes
                                                                            : QMessageBox::Ok;
     box->setDefaultButton(first);
+    // A title and a close box, no minimize or maximize box.
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     return box;
 }
 

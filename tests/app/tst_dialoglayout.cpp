@@ -1,5 +1,6 @@
 #include "app/Form4.h"
 #include "editor/TextBox.h"
+#include "palette/Form2.h"
 #include "panels/Form5.h"
 #include "panels/Module1.h"
 #include "platform/scripted/ScriptedServices.h"
@@ -7,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -37,6 +39,7 @@ private slots:
     void pictureDialogShowsTheColons();
     void browserCaptionClearsItsField();
     void aboutAddressesKeepAMargin();
+    void paletteFitsItsFont();
 };
 
 void TestDialogLayout::pictureDialogShowsTheColons()
@@ -69,6 +72,24 @@ void TestDialogLayout::aboutAddressesKeepAMargin()
         QVERIFY(line->x() > 0);
         QVERIFY(line->geometry().right() < about.width() - 1);
     }
+}
+
+// The hexadecimal caption stays whole beside its box; the last swatch and
+// the value labels keep the dialog's left margin on the right as well.
+void TestDialogLayout::paletteFitsItsFont()
+{
+    Module1 module;
+    Form2 palette(module, nullptr);
+    QLabel *caption = label(palette, "Label10");
+    QVERIFY(wholeCaption(*caption));
+    QVERIFY(caption->geometry().right() < palette.Label9->x());
+    const int margin = palette.Label8->x();
+    for (QWidget *control :
+         {static_cast<QWidget *>(palette.Picture[8]), static_cast<QWidget *>(palette.Picture[17]),
+          static_cast<QWidget *>(palette.Label4), static_cast<QWidget *>(palette.Command1)})
+        QVERIFY2(control->geometry().right() < palette.width() - margin + 1,
+                 qPrintable(control->objectName()));
+    QVERIFY(palette.Picture[17]->geometry().bottom() < palette.height() - margin + 1);
 }
 
 QTEST_MAIN(TestDialogLayout)

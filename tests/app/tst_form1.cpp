@@ -5,7 +5,10 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QtTest>
@@ -28,12 +31,16 @@ private Q_SLOTS:
     void toolbarToggleMovesControls();
     void tagTabToggleWidensTheTextBox();
     void resizeFollowsTheWindowHeight();
+    void pagesScrollInALowWindow();
     void toolbarSpansTheWindow();
     void changeTrackingMarksAndDisablesSelectAll();
     void structureMenuWrapsOrInserts_data();
     void structureMenuWrapsOrInserts();
 
 private:
+    void showInTheUsualWidth();
+    QPoint placeOf(QWidget *page) const;
+
     std::unique_ptr<Form1> form;
 };
 
@@ -71,9 +78,9 @@ void TestForm1::menusHoldTheirItemsInOrder_data()
     QTest::addColumn<QStringList>("items");
     QTest::newRow("file") << "mnuFile"
                           << "ﾌｧｲﾙ(&F)"
-                          << QStringList{"mniNew",      "mniOpen",  "mniBar1",  "mniSave",
-                                         "mniNameSave", "mniBar2",  "mniPrint", "mniBar3",
-                                         "mniExit",     "mniBar13", "mnuRecent"};
+                          << QStringList{"mniNew",      "mniOpen", "mniBar1",  "mniSave",
+                                         "mniNameSave", "mniBar2", "mniPrint", "mnuRecent",
+                                         "mniBar3",     "mniExit", "mniBar13"};
     QTest::newRow("edit") << "mnuHenshu"
                           << "編集(&E)"
                           << QStringList{"mniUndo", "mniBar4",     "mniCut",    "mniCopy",
@@ -206,16 +213,40 @@ void TestForm1::tabsShowTheirPages()
     QCOMPARE(form->findChild<QGroupBox *>("Frame1(5)"), form->Frame1[5]);
 }
 
+// Shown in a window as wide as the usual layout and taller than it, where
+// every control stands in its usual place.
+void TestForm1::showInTheUsualWidth()
+{
+    form->show();
+    form->resize(11940 / 15, 900);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTRY_COMPARE(form->centralWidget()->width(), 11940 / 15);
+}
+
+// Where a page stands in the client area while it is not scrolled: at the
+// top left of the scroll area that holds it.
+QPoint TestForm1::placeOf(QWidget *page) const
+{
+    const auto all =
+        std::array{form->Picture1, form->Picture2, form->Picture9, form->picNN, form->Picture18};
+    const auto index = std::size_t(std::find(all.begin(), all.end(), page) - all.begin());
+    return form->pageAreas.at(index)->pos();
+}
+
+// The controls move with the toolbar and the text box fits the window at
+// once: it ends where the resize rule puts it and takes the toolbar's room.
 void TestForm1::toolbarToggleMovesControls()
 {
+    showInTheUsualWidth();
+    const int bottom = form->centralWidget()->height() - 50 / 15;
     form->action("mniT")->trigger();
     QVERIFY(!form->action("mniT")->isChecked());
     QVERIFY(!form->Toolbar1->isVisibleTo(form.get()));
     QCOMPARE(form->TabStrip1->y(), 75 / 15);
     for (QWidget *page : {form->Picture1, form->Picture2, form->Picture9, form->picNN})
-        QCOMPARE(page->y(), 450 / 15);
-    QCOMPARE(form->Picture18->y(), 375 / 15);
-    QCOMPARE(form->Text1->geometry(), QRect(0, 75 / 15, 6615 / 15, 8340 / 15));
+        QCOMPARE(placeOf(page).y(), 450 / 15);
+    QCOMPARE(placeOf(form->Picture18).y(), 375 / 15);
+    QCOMPARE(form->Text1->geometry(), QRect(0, 75 / 15, 6615 / 15, bottom - 75 / 15));
 
     form->action("mniT")->trigger();
     QVERIFY(form->action("mniT")->isChecked());
@@ -223,12 +254,15 @@ void TestForm1::toolbarToggleMovesControls()
     QCOMPARE(form->TabStrip1->y(), 450 / 15);
     for (QWidget *page :
          {form->Picture1, form->Picture2, form->Picture9, form->picNN, form->Picture18})
-        QCOMPARE(page->y(), 825 / 15);
-    QCOMPARE(form->Text1->geometry(), QRect(0, 450 / 15, 6615 / 15, 7965 / 15));
+        QCOMPARE(placeOf(page).y(), 825 / 15);
+    QCOMPARE(form->Text1->geometry(), QRect(0, 450 / 15, 6615 / 15, bottom - 450 / 15));
+    QCOMPARE(form->Text1->height(), form->centralWidget()->height() - 500 / 15);
 }
 
 void TestForm1::tagTabToggleWidensTheTextBox()
 {
+    showInTheUsualWidth();
+    const int height = form->Text1->height();
     form->TabStrip1->setCurrentIndex(3);
     form->action("mniTag")->trigger();
     QVERIFY(!form->action("mniTag")->isChecked());
@@ -237,12 +271,14 @@ void TestForm1::tagTabToggleWidensTheTextBox()
          {form->Picture1, form->Picture2, form->Picture9, form->picNN, form->Picture18})
         QVERIFY(!page->isVisibleTo(form.get()));
     QCOMPARE(form->Text1->width(), 11940 / 15);
+    QCOMPARE(form->Text1->height(), height);
 
     form->action("mniTag")->trigger();
     QVERIFY(form->TabStrip1->isVisibleTo(form.get()));
     QVERIFY(form->picNN->isVisibleTo(form.get()));
     QVERIFY(!form->Picture1->isVisibleTo(form.get()));
     QCOMPARE(form->Text1->width(), 6615 / 15);
+    QCOMPARE(form->Text1->height(), height);
 }
 
 void TestForm1::resizeFollowsTheWindowHeight()
@@ -251,9 +287,46 @@ void TestForm1::resizeFollowsTheWindowHeight()
     form->resize(900, 700);
     QTRY_COMPARE(form->Text1->height(), form->centralWidget()->height() - 500 / 15);
     const QRect tabs = form->TabStrip1->geometry();
+    form->resize(900, 800);
+    QTRY_COMPARE(form->Text1->height(), form->centralWidget()->height() - 500 / 15);
+    QCOMPARE(form->TabStrip1->geometry(), tabs);
     form->resize(700, 20);
     QVERIFY(form->Text1->height() >= 0);
-    QCOMPARE(form->TabStrip1->geometry(), tabs);
+}
+
+// In the restored window the pages are taller than the client area: each
+// scrolls, ends above the status bar, keeps all its width beside the scroll
+// bar, and brings its lowest control into view when it takes the keyboard.
+// The tab strip keeps its right edge; the text box gives up the bar's width.
+void TestForm1::pagesScrollInALowWindow()
+{
+    form->show();
+    form->resize(11880 / 15, 8265 / 15);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTRY_COMPARE(form->centralWidget()->height(),
+                 form->statusBar()->y() - form->centralWidget()->y());
+    const int clientHeight = form->centralWidget()->height();
+    for (int tab = 0; tab < 5; ++tab) {
+        form->TabStrip1->setCurrentIndex(tab);
+        QScrollArea &area = *form->pageAreas[std::size_t(tab)];
+        QVERIFY(area.isVisible());
+        QVERIFY(area.geometry().bottom() < clientHeight);
+        QVERIFY(area.verticalScrollBar()->isVisible());
+        QVERIFY(area.viewport()->width() >= area.widget()->width());
+        QWidget *lowest = nullptr;
+        for (QWidget *control : area.widget()->findChildren<QWidget *>())
+            if (control->isVisible() && control->focusPolicy() & Qt::TabFocus &&
+                (!lowest || control->mapTo(area.widget(), QPoint()).y() >
+                                lowest->mapTo(area.widget(), QPoint()).y()))
+                lowest = control;
+        QVERIFY(lowest);
+        lowest->setFocus();
+        QTRY_VERIFY(area.viewport()->rect().contains(
+            QRect(lowest->mapTo(area.viewport(), QPoint()), lowest->size())));
+    }
+    QCOMPARE(form->TabStrip1->geometry().right(), 11940 / 15 - 1);
+    QCOMPARE(form->Text1->geometry().right() + 1 + 60 / 15, form->TabStrip1->x());
 }
 
 // Docked at the top, the toolbar spans the window at any width.

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void cleanup();
     void togglesStartAsStoredOrByDefault_data();
     void togglesStartAsStoredOrByDefault();
+    void togglesReadFlagsAsPeopleWriteThem_data();
+    void togglesReadFlagsAsPeopleWriteThem();
     void eachToggleChangesItsWidgetAndTheStore_data();
     void eachToggleChangesItsWidgetAndTheStore();
     void lineNumberMarginFollowsTheLineCount();
@@ -43,6 +46,8 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<Form1> makeForm();
+    void setWide(bool wide);
+    QPoint placeOf(QWidget *page) const;
     void openText(const QByteArray &bytes);
     QString statusText(const char *label);
 
@@ -97,7 +102,7 @@ void TestViewOptions::togglesStartAsStoredOrByDefault_data()
     QTest::newRow("wrap") << "mniWrap"
                           << "WordWrap" << false;
     QTest::newRow("wide") << "mniWide"
-                          << "WideEditor" << false;
+                          << "WideEditor" << true;
     QTest::newRow("tag match") << "mniTagMatch"
                                << "TagMatch" << true;
 }
@@ -114,6 +119,48 @@ void TestViewOptions::togglesStartAsStoredOrByDefault()
     scripted_.settings->SaveSetting(settingsAppName(), "View", key, byDefault ? "0" : "1");
     form_ = makeForm();
     QCOMPARE(form_->action(item)->isChecked(), !byDefault);
+}
+
+void TestViewOptions::togglesReadFlagsAsPeopleWriteThem_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("checked");
+    const struct {
+        const char *stored;
+        bool meaning;
+        bool understood;
+    } spellings[] = {{"1", true, true},       {"0", false, true},   {"true", true, true},
+                     {"false", false, true},  {"TRUE", true, true}, {"False", false, true},
+                     {"yes", true, true},     {"no", false, true},  {" Yes ", true, true},
+                     {"on", true, true},      {"off", false, true}, {"", false, false},
+                     {"maybe", false, false}, {"2", false, false}};
+    // Colouring is on by default, wrapping off: an unknown spelling keeps
+    // each toggle's default.
+    for (const auto &[item, key, byDefault] :
+         {std::tuple{"mniColor", "HtmlColouring", true}, std::tuple{"mniWrap", "WordWrap", false}})
+        for (const auto &spelling : spellings)
+            QTest::addRow("%s=\"%s\"", key, spelling.stored)
+                << QString::fromUtf8(spelling.stored) << item << key
+                << (spelling.understood ? spelling.meaning : byDefault);
+}
+
+// A settings file edited by hand, or written by a program that stores
+// booleans as words, is understood; the program itself keeps writing 1 or 0.
+void TestViewOptions::togglesReadFlagsAsPeopleWriteThem()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, item);
+    QFETCH(QString, key);
+    QFETCH(bool, checked);
+    form_.reset();
+    scripted_.settings->SaveSetting(settingsAppName(), "View", key, stored);
+    form_ = makeForm();
+    QCOMPARE(form_->action(item)->isChecked(), checked);
+    form_->action(item)->trigger();
+    QCOMPARE(scripted_.settings->GetSetting(settingsAppName(), "View", key, {}),
+             checked ? "0" : "1");
 }
 
 void TestViewOptions::eachToggleChangesItsWidgetAndTheStore_data()
@@ -286,6 +333,23 @@ void TestViewOptions::wideEditorFillsTheWindow_data()
     }
 }
 
+void TestViewOptions::setWide(bool wide)
+{
+    if (form_->action("mniWide")->isChecked() != wide)
+        form_->action("mniWide")->trigger();
+    QCOMPARE(form_->viewOptions->wideEditor->isWide(), wide);
+}
+
+// Where a page stands in the client area while it is not scrolled: at the
+// top left of the scroll area that holds it.
+QPoint TestViewOptions::placeOf(QWidget *page) const
+{
+    const auto all = std::array{form_->Picture1, form_->Picture2, form_->Picture9, form_->picNN,
+                                form_->Picture18};
+    const auto index = std::size_t(std::find(all.begin(), all.end(), page) - all.begin());
+    return form_->pageAreas.at(index)->pos();
+}
+
 void TestViewOptions::wideEditorFillsTheWindow()
 {
     QFETCH(QSize, size);
@@ -294,8 +358,9 @@ void TestViewOptions::wideEditorFillsTheWindow()
     form_->show();
     form_->resize(size);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    setWide(false);
     const QRect usualTabs = form_->TabStrip1->geometry();
-    form_->action("mniWide")->trigger();
+    setWide(true);
     if (!toolbar)
         form_->action("mniT")->trigger();
     if (!tags)
@@ -307,47 +372,59 @@ void TestViewOptions::wideEditorFillsTheWindow()
     QCOMPARE(tabs.geometry().right(), clientWidth - 1);
     QCOMPARE(tabs.y(), toolbar ? 450 / 15 : 75 / 15);
     const int shift = tabs.x() - 6675 / 15;
-    QCOMPARE(form_->Picture1->x(), 6750 / 15 + shift);
-    QCOMPARE(form_->Picture18->x(), 6825 / 15 + shift);
-    QCOMPARE(form_->Picture18->y(), toolbar ? 825 / 15 : 375 / 15);
+    QCOMPARE(shift, clientWidth - 11940 / 15);
+    QCOMPARE(placeOf(form_->Picture1).x(), 6750 / 15 + shift);
+    QCOMPARE(placeOf(form_->Picture18), QPoint(6825 / 15 + shift, toolbar ? 825 / 15 : 375 / 15));
     TextBox &box = *form_->Text1;
     QCOMPARE(box.x(), 0);
     QCOMPARE(box.y(), toolbar ? 450 / 15 : 75 / 15);
     QCOMPARE(box.width(), tags ? tabs.x() - 4 : clientWidth);
 
-    // Resizing keeps the tabs at the right edge.
+    // Resizing keeps the tabs at the right edge, and the text box ends
+    // where the resize rule puts it.
     form_->resize(size - QSize(200, 100));
     QTRY_COMPARE(tabs.geometry().right(), form_->centralWidget()->width() - 1);
     QCOMPARE(box.width(), tags ? tabs.x() - 4 : form_->centralWidget()->width());
-    QCOMPARE(box.height(), form_->centralWidget()->height() - 500 / 15);
+    QCOMPARE(box.geometry().bottom() + 1, form_->centralWidget()->height() - 50 / 15);
 }
 
+// Wide is the start state; in a window no wider than the usual layout it
+// changes nothing, and off it gives the usual layout back at any width.
 void TestViewOptions::wideEditorOffRestoresTheUsualLayout()
 {
+    QVERIFY(form_->action("mniWide")->isChecked());
     form_->show();
-    form_->resize(1600, 1000);
+    form_->resize(11940 / 15, 900);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     const auto geometries = [this] {
         QList<QRect> all{form_->Text1->geometry(), form_->TabStrip1->geometry()};
         for (QWidget *page :
              {form_->Picture1, form_->Picture2, form_->Picture9, form_->picNN, form_->Picture18})
-            all << page->geometry();
+            all << QRect(placeOf(page), page->size());
         return all;
     };
+    QTRY_COMPARE(form_->centralWidget()->width(), 11940 / 15);
+    const QList<QRect> narrow = geometries();
+    setWide(false);
+    QCOMPARE(geometries(), narrow);
+
+    form_->resize(1600, 1000);
+    QTRY_COMPARE(form_->centralWidget()->width(), 1600);
     const QList<QRect> usual = geometries();
-    form_->action("mniWide")->trigger();
+    setWide(true);
     QVERIFY(geometries() != usual);
-    form_->action("mniWide")->trigger();
+    setWide(false);
     QCOMPARE(geometries(), usual);
 
     // The window's own toggles while wide, then wide off: their usual result.
-    form_->action("mniWide")->trigger();
+    setWide(true);
     form_->action("mniTag")->trigger();
     form_->action("mniT")->trigger();
-    form_->action("mniWide")->trigger();
-    QCOMPARE(form_->Text1->geometry(), QRect(0, 75 / 15, 11940 / 15, 8340 / 15));
+    setWide(false);
+    const int bottom = form_->centralWidget()->height() - 50 / 15;
+    QCOMPARE(form_->Text1->geometry(), QRect(0, 75 / 15, 11940 / 15, bottom - 75 / 15));
     QCOMPARE(form_->TabStrip1->geometry(), QRect(6675 / 15, 75 / 15, 5265 / 15, 7965 / 15));
-    QCOMPARE(form_->Picture18->pos(), QPoint(6825 / 15, 375 / 15));
+    QCOMPARE(placeOf(form_->Picture18), QPoint(6825 / 15, 375 / 15));
 }
 
 QTEST_MAIN(TestViewOptions)

@@ -9,6 +9,7 @@
 #include "editor/TextBox.h"
 #include "platform/scripted/ScriptedServices.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -121,6 +122,7 @@ private slots:
     void toolbarSlotsRunTheCommands();
     void saveAsTitlesTheDocument();
     void newKeepsTheFileNameButSaveAsksForAName();
+    void saveAsOffersOnlyTheDocumentsOwnName();
 
     void keepsInvalidBytesThroughEdits();
     void keepsPastedPrivateUseCharactersApart_data();
@@ -452,6 +454,59 @@ void TestDocumentCommands::newKeepsTheFileNameButSaveAsksForAName()
     QCOMPARE(w.dialog().shows.size(), 1u);
     QCOMPARE(w.dialog().shows[0].kind, ScriptedCommonDialog::Kind::Save);
     QCOMPARE(readBytes(file), QByteArray("<p>kept</p>"));
+}
+
+// A picture picked on a panel is never offered as the page's name: Save As
+// offers the document's own file (none for a new document), Open none; the
+// panels' pickers still offer the name any dialog last returned.
+void TestDocumentCommands::saveAsOffersOnlyTheDocumentsOwnName()
+{
+    Window w;
+    const auto offered = [&w] { return w.dialog().shows.back().FileName; };
+    const auto pickPicture = [&w](const QString &answer) {
+        if (answer.isEmpty())
+            w.dialog().answerCancel();
+        else
+            w.dialog().answerPath(answer);
+        w.form->findChild<QAbstractButton *>(QStringLiteral("Command21"))->click();
+    };
+    const QString picture = path(QStringLiteral("pic.gif"));
+    pickPicture(picture);
+    w.dialog().answerCancel();
+    w.run("mniNameSave");
+    QCOMPARE(offered(), QString());
+    w.dialog().answerCancel();
+    w.run("mniOpen");
+    QCOMPARE(offered(), QString());
+    pickPicture({});
+    QCOMPARE(offered(), picture);
+
+    const QString page = path(QStringLiteral("page.html"));
+    writeBytes(page, "<p>page</p>");
+    w.open(page);
+    pickPicture(picture);
+    w.dialog().answerCancel();
+    w.run("mniNameSave");
+    QCOMPARE(offered(), page);
+    const QString copy = path(QStringLiteral("copy.html"));
+    w.dialog().answerPath(copy);
+    w.run("mniNameSave");
+    QCOMPARE(offered(), page);
+    w.dialog().answerCancel();
+    w.run("mniNameSave");
+    QCOMPARE(offered(), copy);
+    w.dialog().answerCancel();
+    w.run("mniOpen");
+    QCOMPARE(offered(), QString());
+    QCOMPARE(readBytes(picture), QByteArray());
+
+    // A new document has no name of its own, although Save still knows the
+    // old file.
+    w.run("mniNew");
+    w.dialog().answerCancel();
+    w.run("mniSave");
+    QCOMPARE(w.dialog().shows.back().kind, ScriptedCommonDialog::Kind::Save);
+    QCOMPARE(offered(), QString());
 }
 
 // The message names the file and the lines; edits elsewhere leave the

@@ -24,12 +24,13 @@ public:
     TextBox *text = nullptr;
 
     // A fresh window showing the tab (0-based), whose start-up fills the
-    // font lists from `fonts`; false when it never became active, so that
-    // focus cannot be checked.
-    bool start(int tab, const QStringList &fonts = {})
+    // font lists from `fonts` and prefers the family names `japanese`; false
+    // when it never became active, so that focus cannot be checked.
+    bool start(int tab, const QStringList &fonts = {}, const QStringList &japanese = {})
     {
         services = ScriptedServices();
         services.fonts->fonts = fonts;
+        services.fonts->japanese = japanese;
         form = std::make_unique<Form1>(services.services());
         form->show();
         form->activateWindow();

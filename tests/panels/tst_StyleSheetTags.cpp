@@ -24,7 +24,7 @@ StyleDeclarations allDeclarations()
             QStringLiteral("#00FF0A"), QStringLiteral("C:\\My Pictures\\a b.gif")};
 }
 
-const QString kAll = QStringLiteral("font-family:IPA Pゴシック;font:12pt;color:#FF0000;"
+const QString kAll = QStringLiteral("font-family:IPA Pゴシック;font-size:12pt;color:#FF0000;"
                                     "background:#00FF0A;background-image:url(C:\\My "
                                     "Pictures\\a b.gif)");
 
@@ -65,8 +65,8 @@ private slots:
             << StyleDeclarations{{}, "0", QStringLiteral("#000000"), QStringLiteral("#FFFFFF"), {}}
             << "color:#000000;background:#FFFFFF";
         QTest::newRow("font and size") << StyleDeclarations{"Noto Sans", "12", {}, {}, {}}
-                                       << "font-family:Noto Sans;font:12pt";
-        QTest::newRow("size 100") << StyleDeclarations{{}, "100", {}, {}, {}} << "font:100pt";
+                                       << "font-family:Noto Sans;font-size:12pt";
+        QTest::newRow("size 100") << StyleDeclarations{{}, "100", {}, {}, {}} << "font-size:100pt";
         // A colour asked for but never taken: the swatch has no caption and
         // the stored string is still empty.
         QTest::newRow("empty stored colour")

@@ -221,6 +221,42 @@ private slots:
         QCOMPARE(control<QComboBox>(frame(1), "Combo13")->currentText(), QString());
     }
 
+    // Both font lists start on the family the desktop uses for Japanese
+    // sans-serif text when they hold it, by any of its names and in any
+    // letter case; on the twentieth name otherwise.
+    void startFontIsTheDesktopsJapaneseFamily_data()
+    {
+        QTest::addColumn<int>("fontCount");
+        QTest::addColumn<QStringList>("japanese");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("listed") << 25 << QStringList{"Noto Sans CJK JP"} << "Noto Sans CJK JP";
+        QTest::newRow("by its second name")
+            << 25 << QStringList{"IPAPGothic", "IPA Pゴシック"} << "IPA Pゴシック";
+        QTest::newRow("letter case") << 25 << QStringList{"noto sans cjk jp"} << "Noto Sans CJK JP";
+        QTest::newRow("not listed") << 25 << QStringList{"VL Gothic"} << "r Sans";
+        QTest::newRow("unknown") << 25 << QStringList{} << "r Sans";
+        QTest::newRow("short list, listed")
+            << 5 << QStringList{"Noto Sans CJK JP"} << "Noto Sans CJK JP";
+        QTest::newRow("short list, not listed") << 5 << QStringList{"VL Gothic"} << "";
+    }
+
+    void startFontIsTheDesktopsJapaneseFamily()
+    {
+        QFETCH(int, fontCount);
+        QFETCH(QStringList, japanese);
+        QFETCH(QString, chosen);
+        QStringList fonts{"Noto Sans CJK JP", "IPA Pゴシック"};
+        for (char c = 'a'; fonts.size() < fontCount; ++c)
+            fonts << QString(QChar(c)) + QStringLiteral(" Sans");
+        QVERIFY(start(0, fonts, japanese));
+        QCOMPARE(control<QComboBox>(frame(1), "Combo13")->currentText(), chosen);
+        QCOMPARE(control<QComboBox>(frame(9), "Label76")->currentText(), chosen);
+        text->setWholeText(QString());
+        click(frame(1), "Command18");
+        if (!chosen.isEmpty())
+            QCOMPARE(text->wholeText(), QStringLiteral("<font face=\"%1\"></font>").arg(chosen));
+    }
+
     void backgroundPicture_data()
     {
         QTest::addColumn<bool>("fixed");

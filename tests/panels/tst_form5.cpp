@@ -1,4 +1,5 @@
 #include "../ModalDialogs.h"
+#include "../UserChoice.h"
 #include "app/Form1.h"
 #include "editor/TextBox.h"
 #include "palette/Form2.h"
@@ -137,7 +138,7 @@ private slots:
 
         const Steps none = [](QDialog &) {};
         const Steps rightPercentNoshade = [](QDialog &d) {
-            control<QComboBox>(d, "Combo1")->setCurrentIndex(1);
+            chooseItem(*control<QComboBox>(d, "Combo1"), 1);
             bar(d, "VScroll1")->setValue(50);
             control<QRadioButton>(d, "Option2")->setChecked(true);
             control<QCheckBox>(d, "Check1")->setChecked(true);
@@ -274,7 +275,7 @@ private slots:
         Look first;
         openPicture(QStringLiteral("/a.gif"), [&](QDialog &d) {
             first = look(d);
-            control<QComboBox>(d, "Combo1")->setCurrentIndex(1);
+            chooseItem(*control<QComboBox>(d, "Combo1"), 1);
             bar(d, "VScroll2")->setValue(70);
             control<QRadioButton>(d, "Option2")->setChecked(true);
             QTest::mouseClick(control<QPushButton>(d, "Command1(1)"), Qt::LeftButton);
@@ -332,9 +333,9 @@ private slots:
         openRule([&](QDialog &d) {
             bar(d, "VScroll1")->setValue(800);
             bar(d, "VScroll2")->setValue(150);
-            control<QComboBox>(d, "Combo1")->setCurrentIndex(1);
+            chooseItem(*control<QComboBox>(d, "Combo1"), 1);
             rule << look(d);
-            control<QComboBox>(d, "Combo1")->setCurrentIndex(0);
+            chooseItem(*control<QComboBox>(d, "Combo1"), 0);
             rule << look(d);
             d.reject();
         });
@@ -347,9 +348,9 @@ private slots:
         QList<Look> picture;
         openPicture(QStringLiteral("/a.gif"), [&](QDialog &d) {
             bar(d, "VScroll2")->setValue(999);
-            control<QComboBox>(d, "Combo1")->setCurrentIndex(1);
+            chooseItem(*control<QComboBox>(d, "Combo1"), 1);
             picture << look(d);
-            control<QComboBox>(d, "Combo1")->setCurrentIndex(0);
+            chooseItem(*control<QComboBox>(d, "Combo1"), 0);
             picture << look(d);
             d.reject();
         });

@@ -1,3 +1,4 @@
+#include "../UserChoice.h"
 #include "TagTabDriver.h"
 #include "palette/Form2.h"
 #include "palette/Palette.h"
@@ -208,8 +209,8 @@ private slots:
         QFETCH(QString, area);
         QFETCH(QString, caption);
         auto *combo10 = ieControl<QComboBox>("Combo10");
-        combo10->setCurrentIndex((item + 1) % 4);
-        combo10->setCurrentIndex(item);
+        chooseItem(*combo10, (item + 1) % 4);
+        chooseItem(*combo10, item);
         QCOMPARE(ieControl<QPushButton>("Command30")->text(), caption);
         for (const char *name : {"Picture14", "Picture13", "Picture15", "Picture16"})
             QCOMPARE(ieControl(name)->isVisible(), QString::fromUtf8(name) == area);
@@ -244,7 +245,7 @@ private slots:
         QFETCH(QString, withoutSelection);
         QFETCH(int, caretWithout);
 
-        ieControl<QComboBox>("Combo10")->setCurrentIndex(item);
+        chooseItem(*ieControl<QComboBox>("Combo10"), item);
         d.checkButton(ie(), QStringLiteral("Command30"), withSelection, caretWith, withoutSelection,
                       caretWithout);
     }
@@ -269,10 +270,10 @@ private slots:
         }
         auto *combo10 = ieControl<QComboBox>("Combo10");
         QCOMPARE(marquee(), QStringLiteral("x<marquee loop=\"infinite\"></marquee>abcx"));
-        combo10->setCurrentIndex(1);
+        chooseItem(*combo10, 1);
         QCOMPARE(insertAtCaret(ie(), "Command30"),
                  QStringLiteral("x<bgsound src=\"\" loop=\"infinite\">abcx"));
-        combo10->setCurrentIndex(3);
+        chooseItem(*combo10, 3);
         QCOMPARE(insertAtCaret(ie(), "Command30"),
                  QStringLiteral("x<img dynsrc=\"\" src=\"\" loop=\"infinite\">abcx"));
     }
@@ -308,7 +309,7 @@ private slots:
         QCOMPARE(marquee(), QStringLiteral("x<marquee loop=\"1\" behavior=\"alternate\" "
                                            "direction=\"right\"></marquee>abcx"));
 
-        combo10->setCurrentIndex(2);
+        chooseItem(*combo10, 2);
         ieControl<QScrollBar>("HScroll6")->setValue(120);
         ieControl<QScrollBar>("HScroll7")->setValue(500);
         QTest::mouseClick(ieControl("Option6"), Qt::LeftButton);
@@ -322,7 +323,7 @@ private slots:
                  QStringLiteral("x<iframe src=\"/web/a b.html\" width=\"500\" height=\"120\" "
                                 "scrolling=\"no\"></iframe>abcx"));
 
-        combo10->setCurrentIndex(3);
+        chooseItem(*combo10, 3);
         ieControl<QComboBox>("Combo14")->setCurrentIndex(1);
         ieControl<QLineEdit>("Text7")->setText(QStringLiteral("a.avi"));
         ieControl<QLineEdit>("Text8")->setText(QStringLiteral("a.gif"));
@@ -330,7 +331,7 @@ private slots:
                  QStringLiteral(
                      "x<img dynsrc=\"a.avi\" src=\"a.gif\" loop=\"1\" start=\"mouseover\">abcx"));
 
-        combo10->setCurrentIndex(1);
+        chooseItem(*combo10, 1);
         ieControl<QLineEdit>("Label84")->setText(QStringLiteral("夏.mid"));
         QCOMPARE(insertAtCaret(ie(), "Command30"),
                  QStringLiteral("x<bgsound src=\"夏.mid\" loop=\"1\">abcx"));
@@ -351,7 +352,7 @@ private slots:
         QCOMPARE(marquee(),
                  QStringLiteral("x<marquee loop=\"1\" direction=\"right\"></marquee>abcx"));
 
-        ieControl<QComboBox>("Combo10")->setCurrentIndex(3);
+        chooseItem(*ieControl<QComboBox>("Combo10"), 3);
         ieControl<QComboBox>("Combo14")->setEditText(QStringLiteral("すぐ"));
         QCOMPARE(insertAtCaret(ie(), "Command30"),
                  QStringLiteral("x<img dynsrc=\"\" src=\"\" loop=\"1\" start=\"mouseover\">abcx"));
@@ -473,7 +474,7 @@ private slots:
         QFETCH(int, item);
         QFETCH(QString, target);
         QFETCH(QString, filter);
-        ieControl<QComboBox>("Combo10")->setCurrentIndex(item);
+        chooseItem(*ieControl<QComboBox>("Combo10"), item);
         auto &dialog = *d.services.commonDialog;
 
         // The background picture button titles the shared dialog first.
@@ -506,13 +507,13 @@ private slots:
         QWidget *spacer = nnControl("picSpacer");
         QVERIFY(inFront(nn(), multiCol));
 
-        cboNN->setCurrentIndex(1);
+        chooseItem(*cboNN, 1);
         QCOMPARE(nnControl<QPushButton>("cmdNN")->text(), QStringLiteral("B"));
         QVERIFY(multiCol->isVisible());
         QVERIFY(spacer->isVisible());
         QVERIFY(inFront(nn(), spacer));
 
-        cboNN->setCurrentIndex(0);
+        chooseItem(*cboNN, 0);
         QVERIFY(multiCol->isVisible());
         QVERIFY(spacer->isVisible());
         QVERIFY(inFront(nn(), multiCol));
@@ -549,7 +550,7 @@ private slots:
         QCOMPARE(insertAtCaret(nn(), "cmdNN"),
                  QStringLiteral("x<multicol cols=\"2\"></multicol>abcx"));
 
-        nnControl<QComboBox>("cboNN")->setCurrentIndex(1);
+        chooseItem(*nnControl<QComboBox>("cboNN"), 1);
         QCOMPARE(insertOverSelection(nn(), "cmdNN"),
                  QStringLiteral("x<spacer size=\"1\" type=\"horizontal\">x"));
         QCOMPARE(text->caret(), 36);

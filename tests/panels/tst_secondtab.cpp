@@ -1,4 +1,5 @@
 #include "../ModalDialogs.h"
+#include "../UserChoice.h"
 #include "ControlTexts.h"
 #include "app/Form1.h"
 #include "editor/TextBox.h"
@@ -59,7 +60,7 @@ private:
         auto *option = in<QRadioButton>(formFrame(), name);
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
     }
-    void chooseKind(int kind) { in<QComboBox>(formFrame(), "Combo4")->setCurrentIndex(kind); }
+    void chooseKind(int kind) { chooseItem(*in<QComboBox>(formFrame(), "Combo4"), kind); }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -287,7 +288,7 @@ private slots:
         auto *height = in<QScrollBar>(tableFrame(), "VScroll7");
         height->setValue(60);
 
-        combo8->setCurrentIndex(1);
+        chooseItem(*combo8, 1);
         QCOMPARE(width->maximum(), 100);
         QCOMPARE(height->maximum(), 100);
         QCOMPARE(width->value(), 100);
@@ -301,7 +302,7 @@ private slots:
         QCOMPARE(tableTag(), QStringLiteral("<table  height=\"60%\" border=\"1\" cellspacing=\"1\" "
                                             "cellpadding=\"1\">"));
 
-        combo8->setCurrentIndex(0);
+        chooseItem(*combo8, 0);
         QCOMPARE(width->maximum(), 1000);
         QCOMPARE(height->maximum(), 1000);
         QCOMPARE(height->value(), 60);
@@ -527,11 +528,17 @@ private slots:
                                             "method=\"post\">\r\n<input type=\"button\" "
                                             "value=\"\">\r\n</form>"));
 
+        const QColor editableBase = text6->palette().color(QPalette::Base);
         chooseMode("Option2");
         QCOMPARE(command38->text(), QStringLiteral("F>"));
         QCOMPARE(text6->text(), QStringLiteral("指定できません"));
         QVERIFY(text6->isReadOnly());
         QVERIFY(!caption->isEnabled());
+        // It looks read-only and Tab passes it by.
+        QCOMPARE(text6->palette().color(QPalette::Base),
+                 text6->palette().color(QPalette::Disabled, QPalette::Base));
+        QVERIFY(text6->palette().color(QPalette::Base) != editableBase);
+        QVERIFY(!(text6->focusPolicy() & Qt::TabFocus));
         QCOMPARE(form->module1().sMailText, QStringLiteral("info@example.jp"));
         QCOMPARE(formText(), QStringLiteral("<input type=\"button\" value=\"\">"));
 
@@ -544,6 +551,16 @@ private slots:
         QCOMPARE(text6->text(), QStringLiteral("info@example.jp"));
         QVERIFY(!text6->isReadOnly());
         QVERIFY(caption->isEnabled());
+        QCOMPARE(text6->palette().color(QPalette::Base), editableBase);
+        QVERIFY(text6->focusPolicy() & Qt::TabFocus);
+
+        // Clicked again, the mode runs its Click but keeps the address
+        // being typed.
+        text6->setText(QStringLiteral("typing@example.jp"));
+        command38->setText(QStringLiteral("x"));
+        chooseMode("Option1");
+        QCOMPARE(command38->text(), QStringLiteral("B"));
+        QCOMPARE(text6->text(), QStringLiteral("typing@example.jp"));
 
         // An address changed in between is the one kept next time.
         text6->setText(QStringLiteral("new@example.jp"));
@@ -568,7 +585,7 @@ private slots:
         chooseKind(7);
         in<QScrollBar>(formFrame(), "HScroll3")->setValue(40);
         in<QScrollBar>(formFrame(), "HScroll4")->setValue(20);
-        in<QComboBox>(formFrame(), "Combo9")->setCurrentIndex(1);
+        chooseItem(*in<QComboBox>(formFrame(), "Combo9"), 1);
         QCOMPARE(labelText(formFrame(), "Label36"), QStringLiteral("40"));
         QCOMPARE(in<QScrollBar>(formFrame(), "HScroll3")->maximum(), 100);
         text->setWholeText(QStringLiteral("xabcx"));

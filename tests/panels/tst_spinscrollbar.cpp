@@ -18,9 +18,10 @@ void turnWheel(QWidget &widget, int delta)
     QApplication::sendEvent(&widget, &event);
 }
 
-bool insideScrollArea(const QWidget *widget)
+// A scroll bar of a list or text box on the page, not a value bar.
+bool insideScrollArea(const QWidget *widget, const QWidget *page)
 {
-    for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget())
+    for (const QWidget *w = widget->parentWidget(); w && w != page; w = w->parentWidget())
         if (qobject_cast<const QAbstractScrollArea *>(w))
             return true;
     return false;
@@ -40,29 +41,41 @@ private slots:
 
 void TestSpinScrollBar::keysAndWheelRaiseUpwards_data()
 {
+    QTest::addColumn<bool>("horizontal");
     QTest::addColumn<int>("key"); // 0 for the wheel
     QTest::addColumn<int>("wheelDelta");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("Up") << int(Qt::Key_Up) << 0 << 51;
-    QTest::newRow("Down") << int(Qt::Key_Down) << 0 << 49;
-    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << 60;
-    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << 40;
-    QTest::newRow("wheel up") << 0 << 120 << 50 + QApplication::wheelScrollLines();
-    QTest::newRow("wheel down") << 0 << -120 << 50 - QApplication::wheelScrollLines();
+    const int lines = QApplication::wheelScrollLines();
+    QTest::newRow("Up") << false << int(Qt::Key_Up) << 0 << 51;
+    QTest::newRow("Down") << false << int(Qt::Key_Down) << 0 << 49;
+    QTest::newRow("Page Up") << false << int(Qt::Key_PageUp) << 0 << 60;
+    QTest::newRow("Page Down") << false << int(Qt::Key_PageDown) << 0 << 40;
+    QTest::newRow("wheel up") << false << 0 << 120 << 50 + lines;
+    QTest::newRow("wheel down") << false << 0 << -120 << 50 - lines;
+    // A horizontal value bar: right is more, and the wheel as on the others.
+    QTest::newRow("horizontal Right") << true << int(Qt::Key_Right) << 0 << 51;
+    QTest::newRow("horizontal Left") << true << int(Qt::Key_Left) << 0 << 49;
+    QTest::newRow("horizontal Page Up") << true << int(Qt::Key_PageUp) << 0 << 60;
+    QTest::newRow("horizontal wheel up") << true << 0 << 120 << 50 + lines;
+    QTest::newRow("horizontal wheel down") << true << 0 << -120 << 50 - lines;
 }
 
 void TestSpinScrollBar::keysAndWheelRaiseUpwards()
 {
+    QFETCH(bool, horizontal);
     QFETCH(int, key);
     QFETCH(int, wheelDelta);
     QFETCH(int, expected);
 
-    SpinScrollBar bar;
+    SpinScrollBar vertical;
+    QScrollBar sideways(Qt::Horizontal);
+    makeValueBar(sideways);
+    QScrollBar &bar = horizontal ? sideways : vertical;
     bar.setRange(1, 99);
     bar.setPageStep(10);
     bar.setValue(50);
-    bar.resize(16, 100);
+    bar.resize(horizontal ? QSize(100, 16) : QSize(16, 100));
     bar.show();
     QVERIFY(bar.focusPolicy() & Qt::TabFocus);
     bar.setFocus();
@@ -76,23 +89,34 @@ void TestSpinScrollBar::keysAndWheelRaiseUpwards()
     QCOMPARE(changed.size(), 1);
 }
 
-// Every vertical bar of the tag pages is a number input that raises upwards
-// and can be reached with Tab.
+// Every value bar of the tag pages, vertical or horizontal, goes up with
+// the wheel turned up and can be reached with Tab; the vertical ones raise
+// upwards with their arrows too.
 void TestSpinScrollBar::everyPanelBarIsAKeyboardSpin()
 {
     Form1 form(ScriptedServices().services());
-    int checked = 0;
+    int vertical = 0, horizontal = 0;
     for (QWidget *page :
          {form.Picture1, form.Picture2, form.Picture9, form.picNN, form.Picture18}) {
         for (QScrollBar *bar : page->findChildren<QScrollBar *>()) {
-            if (bar->orientation() != Qt::Vertical || insideScrollArea(bar))
+            if (insideScrollArea(bar, page))
                 continue;
-            QVERIFY2(qobject_cast<SpinScrollBar *>(bar), qPrintable(bar->objectName()));
-            QVERIFY2(bar->focusPolicy() & Qt::TabFocus, qPrintable(bar->objectName()));
-            ++checked;
+            const QByteArray name = bar->objectName().toUtf8();
+            if (bar->orientation() == Qt::Vertical) {
+                QVERIFY2(qobject_cast<SpinScrollBar *>(bar), name);
+                ++vertical;
+            } else {
+                ++horizontal;
+            }
+            QVERIFY2(bar->focusPolicy() & Qt::TabFocus, name);
+            bar->setValue((bar->minimum() + bar->maximum()) / 2);
+            const int before = bar->value();
+            turnWheel(*bar, 120);
+            QVERIFY2(bar->value() > before, name);
         }
     }
-    QVERIFY(checked >= 2);
+    QVERIFY(vertical >= 2);
+    QVERIFY(horizontal >= 2);
 }
 
 QTEST_MAIN(TestSpinScrollBar)

@@ -1,9 +1,11 @@
+#include "../UserChoice.h"
 #include "TagTabDriver.h"
 #include "palette/Form2.h"
 #include "palette/Palette.h"
 #include "panels/Controls.h"
 #include "panels/StyleSheetPanel.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -29,7 +31,7 @@ private:
         return control<Control>(frame(), QString::fromLatin1(name));
     }
 
-    void chooseKind(int kind) { get<QComboBox>("Combo6")->setCurrentIndex(kind); }
+    void chooseKind(int kind) { chooseItem(*get<QComboBox>("Combo6"), kind); }
 
     // Command29 with nothing selected in an empty document: the inserted text.
     QString build()
@@ -209,6 +211,34 @@ private slots:
         QCOMPARE(command29->text(), QStringLiteral("T"));
     }
 
+    // Choosing the item already chosen from the open list, or clicking the
+    // chosen option again, runs its Click: "直接付加" lays the panel out
+    // again after Check5 changed the button's caption.
+    void choosingTheChosenRunsClick()
+    {
+        auto *combo6 = get<QComboBox>("Combo6");
+        auto *command29 = get<QPushButton>("Command29");
+        auto *check5 = get<QCheckBox>("Check5");
+        QTest::mouseClick(check5, Qt::LeftButton);
+        QTest::mouseClick(check5, Qt::LeftButton);
+        QCOMPARE(command29->text(), QStringLiteral("B"));
+        QCOMPARE(combo6->currentIndex(), 0);
+        combo6->showPopup();
+        QAbstractItemView *list = combo6->view();
+        QTRY_VERIFY(list->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(combo6->model()->index(0, 0)).center());
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(command29->text(), QStringLiteral("T>"));
+
+        QTest::mouseClick(check5, Qt::LeftButton); // Combo7 off
+        auto *combo7 = get<QComboBox>("Combo7");
+        QVERIFY(!combo7->isEnabled());
+        QVERIFY(get<QRadioButton>("Option3")->isChecked());
+        QTest::mouseClick(get<QRadioButton>("Option3"), Qt::LeftButton);
+        QVERIFY(combo7->isEnabled());
+    }
+
     // Only the palette's OK paints a swatch and stores its colour: a Cancel
     // adds no declaration that was not there before.
     void colorRequests()
@@ -288,8 +318,9 @@ private slots:
         label76->setEditText(QStringLiteral("ＭＳ Ｐゴシック"));
         get<QScrollBar>("HScroll5")->setValue(12);
         QCOMPARE(get<QLabel>("Label68")->text(), QStringLiteral("12"));
-        QCOMPARE(build(),
-                 QStringLiteral("<span style=\"font-family:ＭＳ Ｐゴシック;font:12pt\"></span>"));
+        QCOMPARE(
+            build(),
+            QStringLiteral("<span style=\"font-family:ＭＳ Ｐゴシック;font-size:12pt\"></span>"));
 
         fonts.resize(19);
         QVERIFY(start(2, fonts));
@@ -299,29 +330,29 @@ private slots:
 
     void directStyleAroundASelection()
     {
-        get<QComboBox>("Combo7")->setCurrentIndex(8);
+        chooseItem(*get<QComboBox>("Combo7"), 8);
         QCOMPARE(m().sTags, QStringLiteral("blockquote"));
         get<QScrollBar>("HScroll5")->triggerAction(QAbstractSlider::SliderPageStepAdd);
         text->setSelection(1, 3);
         click(frame(), "Command29");
         QCOMPARE(text->wholeText(),
-                 QStringLiteral("x<blockquote style=\"font:10pt\">\r\nabc\r\n</blockquote>x"));
+                 QStringLiteral("x<blockquote style=\"font-size:10pt\">\r\nabc\r\n</blockquote>x"));
         QCOMPARE(text->caret(), text->textLength() - 1);
         QVERIFY(text->hasFocus());
 
         // The body tag stays open.
-        get<QComboBox>("Combo7")->setCurrentIndex(17);
+        chooseItem(*get<QComboBox>("Combo7"), 17);
         text->setWholeText(QStringLiteral("xabcx"));
         text->setSelection(1, 3);
         click(frame(), "Command29");
-        QCOMPARE(text->wholeText(), QStringLiteral("x<body style=\"font:10pt\">abcx"));
+        QCOMPARE(text->wholeText(), QStringLiteral("x<body style=\"font-size:10pt\">abcx"));
 
         // Adding replaces the selection with the declarations.
         QTest::mouseClick(get<QRadioButton>("Option4"), Qt::LeftButton);
         text->setWholeText(QStringLiteral("xabcx"));
         text->setSelection(1, 3);
         click(frame(), "Command29");
-        QCOMPARE(text->wholeText(), QStringLiteral("xfont:10ptx"));
+        QCOMPARE(text->wholeText(), QStringLiteral("xfont-size:10ptx"));
     }
 
     void styleSheetLink()
@@ -353,7 +384,7 @@ private slots:
         QTest::mouseClick(get<QRadioButton>("Option4"), Qt::LeftButton);
         QCOMPARE(build(), QStringLiteral(".note{}"));
         chooseKind(4);
-        get<QComboBox>("Combo7")->setCurrentIndex(6);
+        chooseItem(*get<QComboBox>("Combo7"), 6);
         QCOMPARE(build(), QStringLiteral("p.note{}"));
         get<QLineEdit>("Text4")->clear();
         QCOMPARE(build(), QStringLiteral("p{}"));
@@ -418,13 +449,13 @@ private slots:
         setUp();
         QTest::keyClicks(text2, QStringLiteral("a"));
         chooseKind(1);
-        QCOMPARE(build(), QStringLiteral("<span style=\"font-family:Noto Sans;font:9pt;"
+        QCOMPARE(build(), QStringLiteral("<span style=\"font-family:Noto Sans;font-size:9pt;"
                                          "color:#FF0000;background:#00FF00;"
                                          "background-image:url(/a.gif)\"></span>"));
 
         QTest::mouseClick(get<QRadioButton>("Option4"), Qt::LeftButton);
         text2->clear();
-        QCOMPARE(build(), QStringLiteral("font:9pt"));
+        QCOMPARE(build(), QStringLiteral("font-size:9pt"));
         QCOMPARE(get<QLabel>("Label69")->text(), QStringLiteral("NOTHING"));
         QCOMPARE(backColor(*get<QLabel>("Label70")), QColor(Qt::white));
         QCOMPARE(get<QLineEdit>("Text4")->text(), QStringLiteral("note"));
