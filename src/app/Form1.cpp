@@ -7,11 +7,13 @@
 #include "app/RecentFiles.h"
 #include "app/Twips.h"
 #include "app/ViewOptions.h"
+#include "app/WritingHelp.h"
 #include "document/DocumentCommands.h"
 #include "document/StructureCommands.h"
 #include "editor/EditCommands.h"
 #include "editor/TextBox.h"
 #include "palette/Palette.h"
+#include "panels/ButtonTips.h"
 #include "panels/ColorImagePanel.h"
 #include "panels/DocumentInfoPanel.h"
 #include "panels/FontNames.h"
@@ -85,6 +87,7 @@ Form1::Form1(Services services, QWidget *parent)
     pluginPanel = new PluginPanel(*Frame1[7], *Text1, *services_.commonDialog);
     tablePanel = new TablePanel(*Frame1[4], module1_, *Text1, *services_.commonDialog, *palette);
     formPanel = new FormPanel(*Frame1[5], module1_, *Text1);
+    addButtonTips(*this);
 
     connect(Text1, &TextBox::contentChanged, this, &Form1::Text1_Change);
 
@@ -94,6 +97,7 @@ Form1::Form1(Services services, QWidget *parent)
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, restored, screen));
 
     viewOptions = new ViewOptions(*this);
+    writingHelp = new WritingHelp(*this);
     Form_Load();
 }
 
@@ -131,7 +135,7 @@ void Form1::Form_Load()
     colorImagePanel->Combo5->setCurrentIndex(0);
     formPanel->selectFirstItems(); // Combo4, Combo9
     styleSheetPanel->selectFirstItems();
-    tablePanel->selectFirstItems(); // Combo8
+    tablePanel->selectFirstItems();        // Combo8
     ieOnlyPanel->selectFirstItems();       // Combo10, Combo11, Combo12, Combo14
     documentInfoPanel->selectFirstItems(); // Combo15, Combo16
     nnOnlyPanel->selectFirstItems();       // cboWidth, cboNN, cboSpacer

@@ -23,19 +23,25 @@ QAction *addViewToggle(Form1 &form, const ViewToggleItem &item, std::function<bo
     auto *menu = form.findChild<QMenu *>(QStringLiteral("mniHyouzi"));
     auto *toggle = new QAction(QString::fromUtf8(item.caption), menu);
     toggle->setObjectName(QString::fromUtf8(item.name));
-    toggle->setCheckable(true);
     // Below the window's own toggles, above their separator line.
     menu->insertAction(form.action(QStringLiteral("mniBar9")), toggle);
 
-    const QString key = QString::fromUtf8(item.key);
-    const QString stored = form.services().settings->GetSetting(settingsAppName(), kSection, key,
-                                                                storedValue(item.byDefault));
-    toggle->setChecked(apply(stored == storedValue(true)));
-    QObject::connect(toggle, &QAction::triggered, toggle,
-                     [&form, toggle, key, apply](bool checked) {
-                         toggle->setChecked(apply(checked));
-                         form.services().settings->SaveSetting(settingsAppName(), kSection, key,
-                                                               storedValue(toggle->isChecked()));
-                     });
+    keepToggleStored(form, *toggle, kSection, QString::fromUtf8(item.key), item.byDefault,
+                     std::move(apply));
     return toggle;
+}
+
+void keepToggleStored(Form1 &form, QAction &toggle, const QString &section, const QString &key,
+                      bool byDefault, std::function<bool(bool)> apply)
+{
+    toggle.setCheckable(true);
+    const QString stored = form.services().settings->GetSetting(settingsAppName(), section, key,
+                                                                storedValue(byDefault));
+    toggle.setChecked(apply(stored == storedValue(true)));
+    QObject::connect(&toggle, &QAction::triggered, &toggle,
+                     [&form, &toggle, section, key, apply](bool checked) {
+                         toggle.setChecked(apply(checked));
+                         form.services().settings->SaveSetting(settingsAppName(), section, key,
+                                                               storedValue(toggle.isChecked()));
+                     });
 }

@@ -62,6 +62,9 @@ public:
     // document; under a modal dialog the focus returns when it closes.
     void takeFocus();
 
+    // Whether an input method is composing text in the document now.
+    bool isComposing() const { return !preedit_.isEmpty(); }
+
 public Q_SLOTS:
     void paste() override;
 

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class Form2;
@@ -68,6 +69,10 @@ public:
     static inline const ColorRequest StyleBackColor{
         Request::StyleBackColor, false, {}, QStringLiteral("バックカラ－"), true};
 
+    // The Tools menu's colour at the caret: OK writes the colour over it.
+    static inline const ColorRequest CaretColor{
+        Request::CaretColor, {}, {}, QStringLiteral("カーソル位置の色"), true};
+
     // owner is the main window: it owns the palette and holds the colour
     // labels, found by name.
     Palette(QWidget &owner, Module1 &module, TextBox &Text1, Form5Host &form5);
@@ -81,6 +86,10 @@ public:
     // The palette, loaded on first touch and never unloaded.
     Form2 &form2();
 
+    // The colours taken this run, newest first, each once, as "#RRGGBB":
+    // what the history swatches hold.
+    QStringList recentColors() const;
+
 private:
     void deliver();
 
@@ -89,4 +98,5 @@ private:
     TextBox &Text1;
     Form5Host &form5;
     Form2 *palette = nullptr;
+    int taken = 0; // OKs this run
 };
