@@ -1,6 +1,7 @@
 // The character reference commands of the Tools menu on a 20 MB CP932
 // document opened in the shown main window, whole document, beside one CP932
-// encoding pass of the same text as the baseline.
+// encoding pass of the same text and the upper-case conversion command as
+// baselines.
 #include "Cp932Document.h"
 #include "ScaleDocuments.h"
 #include "app/Form1.h"
@@ -61,17 +62,15 @@ void BM_FromEntityCommand(benchmark::State &state)
     runCommand(state, "mniFromEntity", "mniToEntity");
 }
 
-void settings(benchmark::internal::Benchmark *benchmark)
+// A whole-text command that already ships, through the same road.
+void BM_UpperCaseCommand(benchmark::State &state)
 {
-    benchmark->Unit(benchmark::kMillisecond)
-        ->Iterations(3)
-        ->Repetitions(3)
-        ->ReportAggregatesOnly(true)
-        ->UseRealTime();
+    runCommand(state, "mnuHenkanOomozi", nullptr);
 }
 
 } // namespace
 
-BENCHMARK(BM_Cp932EncodeBaseline)->Apply(settings);
-BENCHMARK(BM_ToEntityCommand)->Apply(settings);
-BENCHMARK(BM_FromEntityCommand)->Apply(settings);
+BENCHMARK(BM_Cp932EncodeBaseline)->Apply(wholeDocumentRuns);
+BENCHMARK(BM_UpperCaseCommand)->Apply(wholeDocumentRuns);
+BENCHMARK(BM_ToEntityCommand)->Apply(wholeDocumentRuns);
+BENCHMARK(BM_FromEntityCommand)->Apply(wholeDocumentRuns);

@@ -55,9 +55,9 @@ public:
 
     bool operator()(char32_t c)
     {
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || (c >= 0x80 && c <= 0x9F))
-            return false;
-        if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
+        if (c < 0x80) // every encoding holds ASCII
+            return c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r';
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || c <= 0x9F)
             return false;
         if (ByteEscape::isEscape(char16_t(c), format_.writtenEscapeBase()) && c <= 0xFFFF)
             return false;
@@ -80,25 +80,31 @@ private:
 QString toReferences(QStringView text, const DocumentFormat &format)
 {
     QString out;
-    out.reserve(text.size() + text.size() / 16);
-    for (const QChar c : text) {
-        switch (c.unicode()) {
+    out.reserve(text.size() + text.size() / 8);
+    qsizetype done = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QLatin1String reference;
+        switch (text[i].unicode()) {
         case u'&':
-            out += QLatin1String("&amp;");
+            reference = QLatin1String("&amp;");
             break;
         case u'<':
-            out += QLatin1String("&lt;");
+            reference = QLatin1String("&lt;");
             break;
         case u'>':
-            out += QLatin1String("&gt;");
+            reference = QLatin1String("&gt;");
             break;
         case u'"':
-            out += QLatin1String("&quot;");
+            reference = QLatin1String("&quot;");
             break;
         default:
-            out += c;
+            continue;
         }
+        out.append(text.sliced(done, i - done));
+        out.append(reference);
+        done = i + 1;
     }
+    out.append(text.sliced(done));
     return referenceUnencodable(std::move(out), format);
 }
 
@@ -116,9 +122,13 @@ QString fromReferences(QStringView text, const DocumentFormat &format)
         const std::optional<char32_t> c = codePointOf(text.sliced(amp + 1, semicolon));
         if (!c || !accepts(*c))
             continue;
-        out += text.sliced(done, amp - done);
-        const char32_t one[] = {*c};
-        out += QString::fromUcs4(one, 1);
+        out.append(text.sliced(done, amp - done));
+        if (QChar::requiresSurrogates(*c)) {
+            out.append(QChar(QChar::highSurrogate(*c)));
+            out.append(QChar(QChar::lowSurrogate(*c)));
+        } else {
+            out.append(QChar(char16_t(*c)));
+        }
         done = amp + 1 + semicolon + 1;
         amp = done - 1;
     }
