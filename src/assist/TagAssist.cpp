@@ -144,6 +144,7 @@ void TagAssist::offerList(char typed, long caret)
     box_.SendScintilla(QsciScintillaBase::SCI_AUTOCSETAUTOHIDE, 1L);
     box_.SendScintilla(QsciScintillaBase::SCI_AUTOCSETCHOOSESINGLE, 0L);
     box_.SendScintilla(QsciScintillaBase::SCI_AUTOCSETDROPRESTOFWORD, 0L);
+    box_.SendScintilla(QsciScintillaBase::SCI_AUTOCSETMAXHEIGHT, 10L);
     box_.SendScintilla(QsciScintillaBase::SCI_AUTOCSETORDER,
                        list->keepOrder ? long(QsciScintillaBase::SC_ORDER_CUSTOM)
                                        : long(QsciScintillaBase::SC_ORDER_PERFORMSORT));

@@ -66,7 +66,9 @@ void addButtonTips(QWidget &window)
         auto *frame = window.findChild<QGroupBox *>(QStringLiteral("Frame1(%1)").arg(row.frame));
         if (!frame)
             continue;
+        // As rich text, so that the tags in it show as written, on one line.
         if (auto *button = frame->findChild<QPushButton *>(QLatin1String(row.button)))
-            button->setToolTip(QString::fromUtf8(row.tip));
+            button->setToolTip(QStringLiteral("<p style='white-space:pre'>%1</p>")
+                                   .arg(QString::fromUtf8(row.tip).toHtmlEscaped()));
     }
 }

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QtTest>
 #include <memory>
 
@@ -503,7 +504,9 @@ void TestWritingHelp::codeCaptionedButtonsHaveTooltips()
     auto *font = form_->findChild<QGroupBox *>(QStringLiteral("Frame1(1)"));
     auto *bold = font->findChild<QPushButton *>(QStringLiteral("Command7"));
     QCOMPARE(bold->text(), QStringLiteral("B"));
-    QCOMPARE(bold->toolTip(), QStringLiteral("<b>…</b> を挿入（選択範囲を囲む）"));
+    // As the tooltip shows it.
+    QCOMPARE(QTextDocumentFragment::fromHtml(bold->toolTip()).toPlainText(),
+             QStringLiteral("<b>…</b> を挿入（選択範囲を囲む）"));
 }
 
 QTEST_MAIN(TestWritingHelp)
