@@ -25,7 +25,8 @@ const QString kSection = QStringLiteral("Tools");
 
 } // namespace
 
-WritingHelp::WritingHelp(Form1 &form) : QObject(&form), form_(form), Text1(*form.Text1)
+WritingHelp::WritingHelp(Form1 &form)
+    : QObject(&form), form_(form), Text1(*form.Text1), dialog_(form.services().commonDialog)
 {
     assist_ = new TagAssist(Text1, [&form] { return form.palette->recentColors(); });
 
@@ -40,7 +41,7 @@ WritingHelp::WritingHelp(Form1 &form) : QObject(&form), form_(form), Text1(*form
                          return on;
                      });
     // The panels' file names, relative to the saved document's folder.
-    CommonDialog &dialog = *form.services().commonDialog;
+    CommonDialog &dialog = *dialog_;
     keepToggleStored(form, *form.action(QStringLiteral("mniRelativeLinks")), kSection,
                      QStringLiteral("RelativeLinks"), false, [&form, &dialog](bool on) {
                          dialog.PanelFileName = nullptr;
@@ -60,7 +61,7 @@ WritingHelp::WritingHelp(Form1 &form) : QObject(&form), form_(form), Text1(*form
 
 WritingHelp::~WritingHelp()
 {
-    form_.services().commonDialog->PanelFileName = nullptr;
+    dialog_->PanelFileName = nullptr;
 }
 
 void WritingHelp::mniToEntity_Click()

@@ -2,6 +2,9 @@
 
 #include <QObject>
 
+#include <memory>
+
+class CommonDialog;
 struct DocumentFormat;
 class Form1;
 class TagAssist;
@@ -30,4 +33,6 @@ private:
     Form1 &form_;
     TextBox &Text1;
     TagAssist *assist_ = nullptr;
+    // Where the panels choose files; it may outlive the window.
+    std::shared_ptr<CommonDialog> dialog_;
 };
