@@ -106,3 +106,13 @@ void icuDecodeFile(benchmark::State &state, const QString &path, const char *con
     }
     ucnv_close(converter);
 }
+
+void wholeDocumentRuns(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+}

@@ -6,7 +6,11 @@
 namespace benchmark
 {
 class State;
+namespace internal
+{
+class Benchmark;
 }
+} // namespace benchmark
 
 // Big documents for the scale benchmarks, written once per run as files
 // that the main window opens as a user's would be.
@@ -29,3 +33,8 @@ void resetPeakResident();
 // The baseline: a plain ICU decode of the file's bytes with the named
 // converter into UTF-16, once per iteration.
 void icuDecodeFile(benchmark::State &state, const QString &path, const char *converterName);
+
+// Three runs of three iterations in milliseconds, wall clock and the
+// process's processor time, reported as aggregates: the settings of the
+// whole-document benchmarks.
+void wholeDocumentRuns(benchmark::internal::Benchmark *benchmark);

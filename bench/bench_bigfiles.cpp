@@ -63,15 +63,7 @@ void BM_IcuDecodeCp932File(benchmark::State &state)
 
 void sizes(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->ArgName("MB")
-        ->Arg(20)
-        ->Arg(200)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3)
-        ->Repetitions(3)
-        ->ReportAggregatesOnly(true)
-        ->MeasureProcessCPUTime()
-        ->UseRealTime();
+    wholeDocumentRuns(benchmark->ArgName("MB")->Arg(20)->Arg(200));
 }
 
 } // namespace

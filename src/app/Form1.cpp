@@ -10,9 +10,11 @@
 #include "app/RecentFiles.h"
 #include "app/StructureCommands.h"
 #include "app/ViewOptions.h"
+#include "app/WritingHelp.h"
 #include "editor/EditCommands.h"
 #include "editor/TextBox.h"
 #include "palette/Palette.h"
+#include "panels/ButtonTips.h"
 #include "panels/ColorImagePanel.h"
 #include "panels/DocumentInfoPanel.h"
 #include "panels/FontNames.h"
@@ -88,6 +90,7 @@ Form1::Form1(Services services, QWidget *parent)
     pluginPanel = new PluginPanel(*Frame1[7], *Text1, *services_.commonDialog);
     tablePanel = new TablePanel(*Frame1[4], module1_, *Text1, *services_.commonDialog, *palette);
     formPanel = new FormPanel(*Frame1[5], module1_, *Text1);
+    addButtonTips(*this);
 
     connect(Text1, &TextBox::contentChanged, this, &Form1::Text1_Change);
 
@@ -97,6 +100,7 @@ Form1::Form1(Services services, QWidget *parent)
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, restored, screen));
 
     viewOptions = new ViewOptions(*this);
+    writingHelp = new WritingHelp(*this);
     Form_Load();
 }
 

@@ -31,6 +31,7 @@ class ListPanel;
 class LinkPanel;
 class StyleSheetPanel;
 class ViewOptions;
+class WritingHelp;
 class IeOnlyPanel;
 class NnOnlyPanel;
 class DocumentInfoPanel;
@@ -100,6 +101,8 @@ public:
     StyleSheetPanel *styleSheetPanel = nullptr; // Frame1(9)
     // The View menu's editor comforts: colouring, line numbers, status bar, ...
     ViewOptions *viewOptions = nullptr;
+    // The Tools menu's writing help.
+    WritingHelp *writingHelp = nullptr;
 
     IeOnlyPanel *ieOnlyPanel = nullptr;             // Frame1(6)
     NnOnlyPanel *nnOnlyPanel = nullptr;             // Frame1(10)

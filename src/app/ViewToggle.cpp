@@ -18,17 +18,24 @@ QAction *addViewToggle(Form1 &form, const ViewToggleItem &item, std::function<bo
     auto *menu = form.findChild<QMenu *>(QStringLiteral("mniHyouzi"));
     auto *toggle = new QAction(QString::fromUtf8(item.caption), menu);
     toggle->setObjectName(QString::fromUtf8(item.name));
-    toggle->setCheckable(true);
     // Below the window's own toggles, above their separator line.
     menu->insertAction(form.action(QStringLiteral("mniBar9")), toggle);
 
-    const QString key = QString::fromUtf8(item.key);
-    toggle->setChecked(
-        apply(readSettingFlag(*form.services().settings, kSection, key, item.byDefault)));
-    QObject::connect(
-        toggle, &QAction::triggered, toggle, [&form, toggle, key, apply](bool checked) {
-            toggle->setChecked(apply(checked));
-            writeSettingFlag(*form.services().settings, kSection, key, toggle->isChecked());
-        });
+    keepToggleStored(form, *toggle, kSection, QString::fromUtf8(item.key), item.byDefault,
+                     std::move(apply));
     return toggle;
+}
+
+void keepToggleStored(Form1 &form, QAction &toggle, const QString &section, const QString &key,
+                      bool byDefault, std::function<bool(bool)> apply)
+{
+    toggle.setCheckable(true);
+    toggle.setChecked(
+        apply(readSettingFlag(*form.services().settings, section, key, byDefault)));
+    QObject::connect(&toggle, &QAction::triggered, &toggle,
+                     [&form, &toggle, section, key, apply](bool checked) {
+                         toggle.setChecked(apply(checked));
+                         writeSettingFlag(*form.services().settings, section, key,
+                                          toggle.isChecked());
+                     });
 }

@@ -8,11 +8,8 @@ class Form1;
 class QAction;
 
 // One checkable item of the View menu for an editor comfort, placed below
-// the toolbar and tag-tab toggles. Its state is kept in the settings store
-// (section "View"), read once here and written after every click. `apply`
-// runs with the state now, and again on each click; it returns the state it
-// took, which may refuse the one asked for, and that is what the item shows
-// and the store keeps.
+// the toolbar and tag-tab toggles, its state kept in the settings store
+// (section "View") as keepToggleStored does.
 struct ViewToggleItem {
     const char *name;    // objectName of the menu item
     const char *caption; // with its access key
@@ -21,3 +18,11 @@ struct ViewToggleItem {
 };
 
 QAction *addViewToggle(Form1 &form, const ViewToggleItem &item, std::function<bool(bool)> apply);
+
+// Makes a menu item checkable and keeps its state in the settings store
+// under section and key: read once here, written after every click.
+// `apply` runs with the state now, and again on each click; it returns the
+// state it took, which may refuse the one asked for, and that is what the
+// item shows and the store keeps.
+void keepToggleStored(Form1 &form, QAction &toggle, const QString &section, const QString &key,
+                      bool byDefault, std::function<bool(bool)> apply);

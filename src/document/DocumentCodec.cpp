@@ -169,27 +169,42 @@ EncodedDocument encodeDocument(QByteArrayView text, const DocumentFormat &format
     return withBom(format, body, unencodable.result());
 }
 
+QList<qsizetype> unencodablePositions(QStringView text, const DocumentFormat &format)
+{
+    UnencodableRecorder unencodable(text);
+    encodeText(text, format, unencodable);
+    return unencodable.positions();
+}
+
+QString referenceUnencodable(QString text, const DocumentFormat &format)
+{
+    const QList<qsizetype> positions = unencodablePositions(text, format);
+    if (positions.isEmpty())
+        return text;
+    QString out;
+    out.reserve(text.size() + positions.size() * 8);
+    qsizetype done = 0;
+    for (const qsizetype at : positions) {
+        out.append(QStringView(text).sliced(done, at - done));
+        const bool pair = QChar::isHighSurrogate(text[at].unicode()) && at + 1 < text.size() &&
+                          text[at + 1].isLowSurrogate();
+        // A lone surrogate is no character: the page shows the replacement
+        // character a browser shows for it.
+        const char32_t codePoint =
+            pair ? QChar::surrogateToUcs4(text[at], text[at + 1])
+                 : (QChar::isSurrogate(text[at].unicode()) ? 0xFFFD : text[at].unicode());
+        out += QStringLiteral("&#x") + QString::number(uint(codePoint), 16).toUpper() +
+               QLatin1Char(';');
+        done = at + (pair ? 2 : 1);
+    }
+    out.append(QStringView(text).sliced(done));
+    return out;
+}
+
 QByteArray encodeForBrowser(QByteArrayView text, const DocumentFormat &format)
 {
     EncodedDocument encoded = encodeDocument(text, format);
     if (encoded.unencodable.isEmpty())
         return encoded.bytes;
-    QString utf16 = textFromUtf8(text);
-    UnencodableRecorder unencodable(utf16);
-    encodeText(utf16, format, unencodable);
-    const QList<qsizetype> &positions = unencodable.positions();
-    for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
-        const qsizetype at = *it;
-        const bool pair = QChar::isHighSurrogate(utf16[at].unicode()) && at + 1 < utf16.size() &&
-                          utf16[at + 1].isLowSurrogate();
-        // A lone surrogate is no character: the page shows the replacement
-        // character a browser shows for it.
-        const char32_t codePoint =
-            pair ? QChar::surrogateToUcs4(utf16[at], utf16[at + 1])
-                 : (QChar::isSurrogate(utf16[at].unicode()) ? 0xFFFD : utf16[at].unicode());
-        utf16.replace(at, pair ? 2 : 1,
-                      QStringLiteral("&#x") + QString::number(uint(codePoint), 16).toUpper() +
-                          QLatin1Char(';'));
-    }
-    return encodeDocument(utf16.toUtf8(), format).bytes;
+    return encodeDocument(referenceUnencodable(textFromUtf8(text), format).toUtf8(), format).bytes;
 }

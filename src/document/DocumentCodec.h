@@ -38,6 +38,13 @@ DecodedDocument decodeAs(QByteArrayView bytes, TextEncoding encoding);
 // The byte-order mark if the format has one, then the text.
 EncodedDocument encodeDocument(QByteArrayView text, const DocumentFormat &format);
 
-// The same, with every character the encoding cannot hold written as an
-// HTML numeric character reference, for a page to show it.
+// Where the characters the format cannot hold start in a text.
+QList<qsizetype> unencodablePositions(QStringView text, const DocumentFormat &format);
+
+// The text with every character the format cannot hold written as an HTML
+// numeric character reference ("&#x1F600;").
+QString referenceUnencodable(QString text, const DocumentFormat &format);
+
+// encodeDocument with every character the encoding cannot hold written as
+// an HTML numeric character reference, for a page to show it.
 QByteArray encodeForBrowser(QByteArrayView text, const DocumentFormat &format);

@@ -137,9 +137,14 @@ void Form2::slider_Scroll(QSlider *slider, QLabel *valueLabel)
 void Form2::Picture_Click(int n)
 {
     const std::size_t first = std::size_t(3 * (n - 1));
-    const int red = m.ColorHistory[first];
-    const int green = m.ColorHistory[first + 1];
-    const int blue = m.ColorHistory[first + 2];
+    showColor(QColor(m.ColorHistory[first], m.ColorHistory[first + 1], m.ColorHistory[first + 2]));
+}
+
+void Form2::showColor(const QColor &color)
+{
+    const int red = color.red();
+    const int green = color.green();
+    const int blue = color.blue();
     Label4->setText(QString::number(red));
     Label5->setText(QString::number(green));
     Label6->setText(QString::number(blue));

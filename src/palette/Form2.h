@@ -35,6 +35,9 @@ public:
     std::array<QLabel *, 18> Picture{}; // Picture1 .. Picture18, the history swatches
 
     QColor currentColor() const;
+    // Makes a colour current as a swatch click does: sliders, numbers,
+    // preview and hexadecimal text.
+    void showColor(const QColor &color);
 
 Q_SIGNALS:
     void colorTaken();

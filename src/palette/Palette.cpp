@@ -1,5 +1,6 @@
 #include "palette/Palette.h"
 
+#include "assist/ColourAtCaret.h"
 #include "editor/InsertTag.h"
 #include "editor/TextBox.h"
 #include "palette/Form2.h"
@@ -73,6 +74,18 @@ void openRuleDialog(const Delivery &d)
     d.form5.showModal();
 }
 
+// The colour value at the caret becomes the colour, written as the palette
+// writes colours.
+void replaceColorAtCaret(const Delivery &d)
+{
+    const std::optional<ColourValue> value = colourAtCaret(d.Text1);
+    if (!value)
+        return;
+    d.Text1.setSelection(value->start, value->length);
+    const QString colour = u'#' + d.m.sHexColor;
+    InsertTag(d.Text1, colour, colour, 0);
+}
+
 // OK serves the first row that matches (nRequest, bFontColor).
 const Row kDeliveries[] = {
     {Request::RuleColor, Flag::Any, openRuleDialog},
@@ -85,6 +98,7 @@ const Row kDeliveries[] = {
     {Request::FontOrBackgroundColor, Flag::True, insertFontColor},
     {Request::TextColor, Flag::True, insertAttribute("text")},
     {Request::FontOrBackgroundColor, Flag::False, insertAttribute("bgcolor")},
+    {Request::CaretColor, Flag::Any, replaceColorAtCaret},
 };
 
 bool matches(const Row &row, const Module1 &m)
@@ -128,8 +142,25 @@ void Palette::request(const ColorRequest &request)
     }
 }
 
+QStringList Palette::recentColors() const
+{
+    QStringList colours;
+    if (!palette)
+        return colours;
+    const int filled = std::min(taken, 18);
+    for (int back = 1; back <= filled; ++back) {
+        const std::size_t first = std::size_t(3 * ((palette->Kaunta - back + 18) % 18));
+        const QColor colour(m.ColorHistory[first], m.ColorHistory[first + 1],
+                            m.ColorHistory[first + 2]);
+        colours << colour.name(QColor::HexRgb).toUpper();
+    }
+    colours.removeDuplicates();
+    return colours;
+}
+
 void Palette::deliver()
 {
+    ++taken;
     for (const Row &row : kDeliveries) {
         if (matches(row, m)) {
             row.deliver({m, Text1, owner, form5, palette->currentColor()});

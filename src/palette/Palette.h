@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class Form2;
 class Form5Host;
@@ -33,6 +34,10 @@ public:
     // The palette, loaded on first touch and never unloaded.
     Form2 &form2();
 
+    // The colours taken this run, newest first, each once, as "#RRGGBB":
+    // what the history swatches hold.
+    QStringList recentColors() const;
+
 private:
     void deliver();
 
@@ -41,4 +46,5 @@ private:
     TextBox &Text1;
     Form5Host &form5;
     Form2 *palette = nullptr;
+    int taken = 0; // OKs this run
 };

@@ -52,6 +52,10 @@ inline const ColorRequest StyleTextColor{
 inline const ColorRequest StyleBackColor{
     Request::StyleBackColor, false, {}, QStringLiteral("バックカラ－"), true};
 
+// The Tools menu's colour at the caret: OK writes the colour over it.
+inline const ColorRequest CaretColor{Request::CaretColor, {}, {}, QStringLiteral("カーソル位置の色"),
+                                     true};
+
 } // namespace ColorRequests
 
 // What a colour button asks of the palette: set the request, set the

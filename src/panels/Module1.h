@@ -19,6 +19,7 @@ inline constexpr int MarqueeBackColor = 52;
 inline constexpr int TextColor = 55;
 inline constexpr int StyleTextColor = 80;
 inline constexpr int StyleBackColor = 90;
+inline constexpr int CaretColor = 70; // the colour value at the caret
 // Rule and picture settings (Form5)
 inline constexpr int Rule = 0;
 inline constexpr int Picture = 1;

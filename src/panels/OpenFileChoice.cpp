@@ -14,5 +14,5 @@ std::optional<QString> chooseFileToOpen(CommonDialog &dialog, const std::optiona
     dialog.Filter = filter;
     if (!dialog.ShowOpen())
         return std::nullopt;
-    return dialog.FileName;
+    return dialog.PanelFileName ? dialog.PanelFileName(dialog.FileName) : dialog.FileName;
 }

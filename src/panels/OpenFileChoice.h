@@ -12,8 +12,9 @@ inline const QString kPictureDialogFilter =
                    "すべてのファイル(*.*)|*.*|");
 
 // Shows the shared open-file dialog with cancel reported as an error and
-// returns the chosen path as the dialog gives it (a full path), or nothing
-// when the user cancelled. The title and the initial folder are set only when
+// returns the chosen file as the panels write it (the full path the dialog
+// gives, unless the dialog's PanelFileName says otherwise), or nothing when
+// the user cancelled. The title and the initial folder are set only when
 // given: a dialog without a title of its own shows the one it was last given.
 // The file name and every setting not set here stay as the previous use of
 // the dialog left them.

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QPrinter;
 
 // The help command that opens a help file at its contents.
@@ -18,7 +20,7 @@ public:
     virtual ~CommonDialog() = default;
 
     QString DialogTitle;
-    QString Filter;      // "desc|pattern;pattern|desc|pattern|" form
+    QString Filter; // "desc|pattern;pattern|desc|pattern|" form
     // The pair chosen when the dialog opens, from 1; a file dialog leaves
     // the user's choice here.
     int FilterIndex = 1;
@@ -31,6 +33,9 @@ public:
     // an extension when the chosen filter lists it. Empty: names are kept
     // as typed.
     QString DefaultExt;
+    // How the tag panels write a file chosen here (see chooseFileToOpen):
+    // given the chosen full path, the name to write. Unset: the full path.
+    std::function<QString(const QString &path)> PanelFileName;
 
     // Each returns false when the user cancelled and CancelError is set: the
     // calling command treats that as a failure and ends. A cancel with

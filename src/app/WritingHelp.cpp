@@ -1,0 +1,116 @@
+#include "app/WritingHelp.h"
+
+#include "app/Form1.h"
+#include "app/ViewToggle.h"
+#include "assist/CharacterReferences.h"
+#include "assist/ColourAtCaret.h"
+#include "assist/RelativeLinks.h"
+#include "assist/TagAssist.h"
+#include "app/DocumentCommands.h"
+#include "editor/BusyCursor.h"
+#include "editor/InsertTag.h"
+#include "editor/TextBox.h"
+#include "editor/Utf8Text.h"
+#include "palette/Form2.h"
+#include "palette/Palette.h"
+#include "platform/CommonDialog.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace
+{
+
+const QString kSection = QStringLiteral("Tools");
+
+} // namespace
+
+WritingHelp::WritingHelp(Form1 &form)
+    : QObject(&form), form_(form), Text1(*form.Text1), dialog_(form.services().commonDialog)
+{
+    assist_ = new TagAssist(Text1, [&form] { return form.palette->recentColors(); });
+
+    keepToggleStored(form, *form.action(QStringLiteral("mniComplete")), kSection,
+                     QStringLiteral("Completion"), true, [this](bool on) {
+                         assist_->setCompletionEnabled(on);
+                         return on;
+                     });
+    keepToggleStored(form, *form.action(QStringLiteral("mniAutoClose")), kSection,
+                     QStringLiteral("ClosingTags"), true, [this](bool on) {
+                         assist_->setClosingEnabled(on);
+                         return on;
+                     });
+    // The panels' file names, relative to the saved document's folder.
+    CommonDialog &dialog = *dialog_;
+    keepToggleStored(form, *form.action(QStringLiteral("mniRelativeLinks")), kSection,
+                     QStringLiteral("RelativeLinks"), false, [&form, &dialog](bool on) {
+                         dialog.PanelFileName = nullptr;
+                         if (on)
+                             dialog.PanelFileName = [&form](const QString &path) {
+                                 return linkFromDocument(path, form.module1().sFileName);
+                             };
+                         return on;
+                     });
+
+    form.connectItem("mniToEntity", this, &WritingHelp::mniToEntity_Click);
+    form.connectItem("mniFromEntity", this, &WritingHelp::mniFromEntity_Click);
+    form.connectItem("mniEditColour", this, &WritingHelp::mniEditColour_Click);
+    connect(form.findChild<QMenu *>(QStringLiteral("mnuTool")), &QMenu::aboutToShow, this,
+            &WritingHelp::updateColourItem);
+}
+
+WritingHelp::~WritingHelp()
+{
+    dialog_->PanelFileName = nullptr;
+}
+
+void WritingHelp::mniToEntity_Click()
+{
+    convertReferences(&CharacterReferences::toReferences);
+}
+
+void WritingHelp::mniFromEntity_Click()
+{
+    convertReferences(&CharacterReferences::fromReferences);
+}
+
+// The selection, or the whole text when there is none, as one undo step.
+// A converted selection stays selected; after a whole text the caret and
+// the view keep their line.
+void WritingHelp::convertReferences(QString (*convert)(QStringView, const DocumentFormat &))
+{
+    const BusyCursor busy;
+    const DocumentFormat &format = form_.documents->format();
+    if (Text1.selLength() > 0) {
+        const int start = Text1.selStart();
+        const QString converted = convert(Text1.selText(), format);
+        InsertTag(Text1, converted, converted, 0);
+        Text1.setSelection(start, int(converted.size()));
+        return;
+    }
+    const long line =
+        Text1.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                            Text1.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+    const long firstVisible = Text1.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+    Text1.convertWholeText([&format, convert](QByteArrayView piece) {
+        return convert(textFromUtf8(piece), format).toUtf8();
+    });
+    Text1.SendScintilla(QsciScintillaBase::SCI_GOTOLINE, line);
+    Text1.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, firstVisible);
+    Text1.takeFocus();
+}
+
+void WritingHelp::mniEditColour_Click()
+{
+    const std::optional<ColourValue> value = colourAtCaret(Text1);
+    if (!value)
+        return;
+    Palette &palette = *form_.palette;
+    palette.form2().showColor(value->colour);
+    palette.request(ColorRequests::CaretColor);
+}
+
+void WritingHelp::updateColourItem()
+{
+    form_.action(QStringLiteral("mniEditColour"))->setEnabled(colourAtCaret(Text1).has_value());
+}

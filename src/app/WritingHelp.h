@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class CommonDialog;
+struct DocumentFormat;
+class Form1;
+class TagAssist;
+class TextBox;
+
+// The Tools menu's writing help: completion and end tags as one types,
+// character references, the colour at the caret and relative links. Items
+// that toggle keep their state in the settings store.
+class WritingHelp : public QObject
+{
+    Q_OBJECT
+public:
+    explicit WritingHelp(Form1 &form);
+    // The shared dialog outlives the window: it forgets the document.
+    ~WritingHelp() override;
+
+    void mniToEntity_Click();
+    void mniFromEntity_Click();
+    void mniEditColour_Click();
+
+private:
+    void convertReferences(QString (*convert)(QStringView, const DocumentFormat &));
+    // Enables the colour item while the caret is on a colour value.
+    void updateColourItem();
+
+    Form1 &form_;
+    TextBox &Text1;
+    TagAssist *assist_ = nullptr;
+    // Where the panels choose files; it may outlive the window.
+    std::shared_ptr<CommonDialog> dialog_;
+};
