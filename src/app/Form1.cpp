@@ -4,6 +4,7 @@
 #include "app/DocumentRecovery.h"
 #include "app/FileDrop.h"
 #include "app/HelpCommands.h"
+#include "app/PageCheckCommands.h"
 #include "app/RecentFiles.h"
 #include "app/Twips.h"
 #include "app/ViewOptions.h"
@@ -68,6 +69,7 @@ Form1::Form1(Services services, QWidget *parent)
                                     recoveryIntervalSeconds(*services_.settings));
     recentFiles = new RecentFiles(*this);
     new FileDrop(*this);
+    new PageCheckCommands(*this);
 
     form5 = new Form5Host(*this, module1_, *Text1);
     palette = new Palette(*this, module1_, *Text1, *form5);
