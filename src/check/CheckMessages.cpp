@@ -62,7 +62,8 @@ constexpr JapaneseMessage kJapaneseMessages[] = {
     {MISSING_DOCTYPE, u"<!DOCTYPE> 宣言がありません"},
     {MALFORMED_DOCTYPE, u"正しくない <!DOCTYPE> を無視しました"},
     {DOCTYPE_AFTER_TAGS, u"<!DOCTYPE> が要素より後にあります"},
-    {MISSING_TITLE_ELEMENT, u"title 要素がないか、空です"},
+    {XML_DECLARATION_DETECTED, u"XML 宣言があります（HTML として読みました）"},
+    {MISSING_TITLE_ELEMENT, u"title 要素がありません"},
     // Attributes
     {MISSING_ATTRIBUTE, u"%1 に \"%2\" 属性がありません"},
     {MISSING_ATTR_VALUE, u"%1 の属性 \"%2\" に値がありません"},

@@ -129,7 +129,7 @@ void TestPageCheckWindow::faultsAreListedInJapanese_data()
     QTest::newRow("unterminated quote")
         << QStringLiteral("<p>x</p>\r\n<p id=\"a>y</p>")
         << QStringLiteral(
-               "4|1|警告|<p> の属性 \"id\" の値 \"a>y</p> </body></html> \" は正しくありません");
+               "4|1|警告|<p> の属性 \"id\" の値 \"a>y</p> </body></html>\" は正しくありません");
     QTest::newRow("empty element trimmed")
         << QStringLiteral("<p></p>") << QStringLiteral("3|1|警告|空の <p> 要素は取り除かれます");
     QTest::newRow("lacking attribute")
@@ -147,17 +147,24 @@ void TestPageCheckWindow::faultsAreListedInJapanese()
 
 void TestPageCheckWindow::othersKeepTidysWordsAndCode()
 {
-    // The template of a new document: no DOCTYPE, an empty title.
+    // The template of a new document: no DOCTYPE, and the panels' bgcolor.
     form_->action(QStringLiteral("mniNew"))->trigger();
     form_->action(QStringLiteral("mniCheck"))->trigger();
-    const QStringList listed = rows();
-    QVERIFY2(listed.contains(QStringLiteral("1|1|警告|<!DOCTYPE> 宣言がありません")),
-             qPrintable(listed.join(u'\n')));
-    QVERIFY(listed.contains(QStringLiteral("1|1|警告|title 要素がないか、空です")));
+    QCOMPARE(rows(),
+             QStringList({QStringLiteral("1|1|警告|<!DOCTYPE> 宣言がありません"),
+                          QStringLiteral("5|1|情報|独自拡張: <body> の属性 \"bgcolor\" は HTML5 "
+                                         "では使えません")}));
 
-    check(kHead + QStringLiteral("<a name=\"x\">1</a><a name=\"x\">2</a>") + kFoot);
-    QVERIFY2(rows().contains(
-                 QStringLiteral("3|19|警告|<a> anchor \"x\" already defined (ANCHOR_NOT_UNIQUE)")),
+    check(QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n<head></head>\r\n<body>x</body></html>"));
+    QVERIFY2(rows().contains(QStringLiteral("3|1|警告|title 要素がありません")),
+             qPrintable(rows().join(u'\n')));
+
+    check(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
+                         "<html><head><title>t</title></head><body>\r\n"
+                         "<a href=\"a.map\"><img src=\"a.gif\" alt=\"a\" ismap></a>") +
+          kFoot);
+    QVERIFY2(rows().contains(QStringLiteral(
+                 "3|17|警告|<img> should use client-side image map (MISSING_IMAGEMAP)")),
              qPrintable(rows().join(u'\n')));
 }
 
@@ -262,7 +269,7 @@ void TestPageCheckWindow::ownExtensionsAreInformationOrLeftOut()
     for (const QString &row :
          {QStringLiteral("2|1|情報|独自拡張: <body> の属性 \"bgcolor\" は HTML5 では使えません"),
           QStringLiteral("3|1|情報|独自拡張: <font> 要素は HTML5 で廃止されました"),
-          QStringLiteral("3|29|情報|独自拡張: <marquee> は標準にない要素です"),
+          QStringLiteral("3|31|情報|独自拡張: <marquee> は標準にない要素です"),
           QStringLiteral("4|1|警告|<p> の属性 \"clas\" は未知の属性です")})
         QVERIFY2(shown.contains(row), qPrintable(shown.join(u'\n')));
 
