@@ -4,6 +4,7 @@
 #include "BenchDocument.h"
 #include "ScaleDocuments.h"
 #include "app/Form1.h"
+#include "check/PageCheck.h"
 #include "editor/TextBox.h"
 #include "platform/QtProgressService.h"
 #include "platform/scripted/ScriptedServices.h"
@@ -44,6 +45,16 @@ void BM_CheckPageShown(benchmark::State &state)
     state.counters["rows"] = list->model()->rowCount();
 }
 
+// The check alone, away from the window: tidy, the places and the messages.
+void BM_CheckPageEngine(benchmark::State &state)
+{
+    const QByteArray page = benchDocument(bytesFor(state)).toUtf8();
+    size_t findings = 0;
+    for (auto _ : state)
+        findings = checkPage(page).size();
+    state.counters["findings"] = double(findings);
+}
+
 // The baseline: tidy parses the page, its messages going to a buffer.
 void BM_TidyParseAlone(benchmark::State &state)
 {
@@ -81,4 +92,5 @@ void sizes(benchmark::internal::Benchmark *benchmark)
 } // namespace
 
 BENCHMARK(BM_CheckPageShown)->Apply(sizes);
+BENCHMARK(BM_CheckPageEngine)->Apply(sizes);
 BENCHMARK(BM_TidyParseAlone)->Apply(sizes);
