@@ -6,6 +6,7 @@
 #include "app/FileDrop.h"
 #include "app/HelpCommands.h"
 #include "app/LivePreview.h"
+#include "app/PageCheckCommands.h"
 #include "app/PreviewCommands.h"
 #include "app/RecentFiles.h"
 #include "app/StructureCommands.h"
@@ -73,6 +74,7 @@ Form1::Form1(Services services, QWidget *parent)
     recentFiles = new RecentFiles(*this, *documents);
     new FileDrop(*this);
     LivePreview::attach(*this);
+    new PageCheckCommands(*this);
 
     form5 = new Form5Host(*this, module1_, *Text1);
     palette = new Palette(*this, module1_, *Text1, *form5);

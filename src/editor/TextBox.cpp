@@ -172,6 +172,23 @@ void TextBox::setCaret(int position)
     SendScintilla(SCI_GOTOPOS, long(bytePosition(position)));
 }
 
+void TextBox::setCaretAt(int line, int column)
+{
+    if (line > SendScintilla(SCI_GETLINECOUNT)) {
+        SendScintilla(SCI_DOCUMENTEND);
+        return;
+    }
+    const long index = std::max(line, 1) - 1;
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, index);
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, index);
+    const long characters = std::max(column, 1) - 1;
+    long target = SendScintilla(SCI_POSITIONRELATIVE, start, characters);
+    // Scintilla answers 0 for a place beyond the end of the text.
+    if ((characters > 0 && target == 0) || target > end)
+        target = end;
+    SendScintilla(SCI_GOTOPOS, target);
+}
+
 void TextBox::replaceSelection(const QString &text)
 {
     finishComposition();

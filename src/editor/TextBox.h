@@ -47,6 +47,10 @@ public:
     void replaceSelection(const QString &text);
     int caret() const;
     void setCaret(int position);
+    // Puts the caret at a line and column counted from 1, the column in
+    // characters (one for a character outside the BMP), as the status bar
+    // shows them; past the end of the line or of the text, at that end.
+    void setCaretAt(int line, int column);
 
     // The line-end style of the document: that of its first line break,
     // CR LF for a document without one. Return types it.

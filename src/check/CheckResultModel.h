@@ -1,0 +1,50 @@
+#pragma once
+
+#include "check/PageCheck.h"
+
+#include <QAbstractTableModel>
+#include <QIcon>
+
+#include <array>
+
+#include <optional>
+
+// The findings of the last check as a table: line, column, kind, message.
+// Findings about the program's own extensions are listed or left out as
+// asked. With nothing to list, one row says "問題は見つかりませんでした。".
+class CheckResultModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column { LineColumn, CharacterColumn, KindColumn, MessageColumn, ColumnCount };
+
+    explicit CheckResultModel(QObject *parent = nullptr);
+
+    void setFindings(std::vector<Finding> findings);
+    void setShowOwnExtensions(bool show);
+
+    // The place of the finding in that row; none for the row of a clean page
+    // or a finding about the whole page.
+    std::optional<TextPlace> placeAt(const QModelIndex &index) const;
+    // Whether no finding is listed (the row of a clean page shows).
+    bool listsNothing() const { return listed_.empty(); }
+    // How many findings of that kind are listed.
+    int count(FindingKind kind) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    void chooseListed();
+    const Finding *findingAt(int row) const;
+
+    std::vector<Finding> findings_;
+    // Indexes into findings_ of the rows.
+    std::vector<int> listed_;
+    bool showOwnExtensions_ = true;
+    // By kind: error, warning, information.
+    std::array<QIcon, 3> kindIcons_;
+};

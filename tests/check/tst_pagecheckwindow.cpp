@@ -1,0 +1,314 @@
+#include "app/Form1.h"
+#include "app/StatusBar.h"
+#include "editor/TextBox.h"
+#include "platform/scripted/ScriptedServices.h"
+
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+const QString kHead =
+    QStringLiteral("<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n");
+const QString kFoot = QStringLiteral("\r\n</body></html>\r\n");
+
+} // namespace
+
+// The page check through the main window: Tools > "文書のチェック(&K)" lists
+// tidy's findings in Japanese under the text box, and a row leads to its place.
+class TestPageCheckWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void faultsAreListedInJapanese_data();
+    void faultsAreListedInJapanese();
+    void othersKeepTidysWordsAndCode();
+    void cleanPageSaysSo();
+    void rowLeadsToItsPlace_data();
+    void rowLeadsToItsPlace();
+    void unsavedTextIsCheckedAndKept();
+    void ownExtensionsAreInformationOrLeftOut();
+    void closedPanelComesBackWithTheNextCheck();
+    void cancelledCheckListsNothing();
+
+private:
+    void check(const QString &text);
+    QStringList rows() const;
+    QTreeView *list() const;
+    QDockWidget *dock() const;
+
+    ScriptedServices scripted_;
+    std::unique_ptr<Form1> form_;
+};
+
+void TestPageCheckWindow::init()
+{
+    scripted_ = ScriptedServices();
+    form_ = std::make_unique<Form1>(scripted_.services());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void TestPageCheckWindow::cleanup()
+{
+    form_->module1().bModified = false;
+    form_.reset();
+}
+
+void TestPageCheckWindow::check(const QString &text)
+{
+    form_->Text1->setWholeText(text);
+    form_->action(QStringLiteral("mniCheck"))->trigger();
+}
+
+QTreeView *TestPageCheckWindow::list() const
+{
+    return form_->findChild<QTreeView *>(QStringLiteral("CheckResults"));
+}
+
+QDockWidget *TestPageCheckWindow::dock() const
+{
+    return form_->findChild<QDockWidget *>(QStringLiteral("CheckResultsPanel"));
+}
+
+// Each row as "line|column|kind|message".
+QStringList TestPageCheckWindow::rows() const
+{
+    QStringList result;
+    const QAbstractItemModel *model = list()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
+        result << cells.join(u'|');
+    }
+    return result;
+}
+
+void TestPageCheckWindow::faultsAreListedInJapanese_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("missing end tag")
+        << QStringLiteral("<div>\r\n<p>本文</p>") << QStringLiteral("3|1|警告|</div> がありません");
+    QTest::newRow("misnested tags") << QStringLiteral("<p>日本語<b>太字<i>斜体</b></i></p>")
+                                    << QStringLiteral("3|12|警告|タグの入れ子が正しくありません（</"
+                                                      "b> より前に閉じていない要素があります）");
+    QTest::newRow("implicit element")
+        << QStringLiteral("<p>日本語<b>太字<i>斜体</b></i></p>")
+        << QStringLiteral("3|21|警告|<i> が省略されているものとして補いました");
+    QTest::newRow("unexpected end tag")
+        << QStringLiteral("<p>x</p></span>")
+        << QStringLiteral("3|9|警告|ここに書けない </span> を無視しました");
+    QTest::newRow("unknown element") << QStringLiteral("<blonk>x</blonk>")
+                                     << QStringLiteral("3|1|エラー|<blonk> は未知の要素です");
+    QTest::newRow("unknown attribute")
+        << QStringLiteral("<p clas=\"a\">y</p>")
+        << QStringLiteral("3|1|警告|<p> の属性 \"clas\" は未知の属性です");
+    QTest::newRow("unknown entity")
+        << QStringLiteral("<p>&copy2 a</p>")
+        << QStringLiteral(
+               "3|4|警告|\"&copy2\" は未知の文字参照です（& は &amp; と書いてください）");
+    QTest::newRow("unterminated entity")
+        << QStringLiteral("<p>&amp a</p>")
+        << QStringLiteral("3|4|警告|文字参照 \"&amp\" が ; で終わっていません");
+    QTest::newRow("unquoted value")
+        << QStringLiteral("<p title=x>y</p>")
+        << QStringLiteral("3|1|情報|属性 \"title\" の値が引用符で囲まれていません");
+    QTest::newRow("duplicate attribute")
+        << QStringLiteral("<img src=\"a.png\" alt=\"a\" alt=\"b\">")
+        << QStringLiteral(
+               "3|1|警告|<img> の属性 \"alt\" が重複しています（値 \"a\" は使われません）");
+    QTest::newRow("unterminated quote")
+        << QStringLiteral("<p>x</p>\r\n<p id=\"a>y</p>")
+        << QStringLiteral(
+               "4|1|警告|<p> の属性 \"id\" の値 \"a>y</p> </body></html>\" は正しくありません");
+    QTest::newRow("empty element trimmed")
+        << QStringLiteral("<p></p>") << QStringLiteral("3|1|警告|空の <p> 要素は取り除かれます");
+    QTest::newRow("lacking attribute")
+        << QStringLiteral("<img src=\"a.png\">")
+        << QStringLiteral("3|1|警告|<img> に \"alt\" 属性がありません");
+}
+
+void TestPageCheckWindow::faultsAreListedInJapanese()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, row);
+    check(kHead + body + kFoot);
+    QVERIFY2(rows().contains(row), qPrintable(rows().join(u'\n')));
+}
+
+void TestPageCheckWindow::othersKeepTidysWordsAndCode()
+{
+    // The template of a new document: no DOCTYPE, and the panels' bgcolor.
+    form_->action(QStringLiteral("mniNew"))->trigger();
+    form_->action(QStringLiteral("mniCheck"))->trigger();
+    QCOMPARE(rows(),
+             QStringList({QStringLiteral("1|1|警告|<!DOCTYPE> 宣言がありません"),
+                          QStringLiteral("5|1|情報|独自拡張: <body> の属性 \"bgcolor\" は HTML5 "
+                                         "では使えません")}));
+
+    check(QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n<head></head>\r\n<body>x</body></html>"));
+    QVERIFY2(rows().contains(QStringLiteral("3|1|警告|title 要素がありません")),
+             qPrintable(rows().join(u'\n')));
+
+    check(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
+                         "<html><head><title>t</title></head><body>\r\n"
+                         "<a href=\"a.map\"><img src=\"a.gif\" alt=\"a\" ismap></a>") +
+          kFoot);
+    QVERIFY2(rows().contains(QStringLiteral(
+                 "3|17|警告|<img> should use client-side image map (MISSING_IMAGEMAP)")),
+             qPrintable(rows().join(u'\n')));
+}
+
+void TestPageCheckWindow::cleanPageSaysSo()
+{
+    check(kHead + QStringLiteral("<p>問題のない本文</p>") + kFoot);
+    QVERIFY(dock()->isVisible());
+    QCOMPARE(dock()->windowTitle(), QStringLiteral("チェック結果"));
+    QCOMPARE(rows(), QStringList{QStringLiteral("|||問題は見つかりませんでした。")});
+    // The row of a clean page leads nowhere; the text box gets the keyboard.
+    form_->Text1->setCaret(5);
+    QTest::keyClick(list(), Qt::Key_Return);
+    QCOMPARE(form_->Text1->caret(), 5);
+}
+
+void TestPageCheckWindow::rowLeadsToItsPlace_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    // Tidy counts a tab as one column only when told to; a character outside
+    // the BMP is one column, as in the status bar.
+    QTest::newRow("tabs and Japanese, double-click")
+        << kHead + QStringLiteral("\t\t<p>日本語\t𠮷<blonk>x</blonk></p>") + kFoot << false << 3
+        << 11;
+    QTest::newRow("CR LF, Enter") << kHead + QStringLiteral("<p>x</p>\r\n\r\n<blonk>") + kFoot
+                                  << true << 5 << 1;
+    // In a CR document two CRs in a row make a blank line, though tidy
+    // counts the second one as a character of the next line.
+    QTest::newRow("CR, blank lines")
+        << QStringLiteral("<!DOCTYPE html>\r<html><head><title>t</title></head><body>\r\r\r"
+                          "<p>あ\r\r\rい<blonk></p>\r</body></html>\r")
+        << false << 8 << 2;
+}
+
+void TestPageCheckWindow::rowLeadsToItsPlace()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, byEnter);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QApplication::setActiveWindow(form_.get());
+    check(text);
+    QTreeView *view = list();
+    const QString wanted = QStringLiteral("<blonk> は未知の要素です");
+    const QAbstractItemModel *model = view->model();
+    QModelIndex found;
+    for (int row = 0; row < model->rowCount() && !found.isValid(); ++row)
+        if (model->index(row, 3).data().toString() == wanted)
+            found = model->index(row, 3);
+    QVERIFY(found.isValid());
+    QCOMPARE(model->index(found.row(), 0).data().toInt(), line);
+    QCOMPARE(model->index(found.row(), 1).data().toInt(), column);
+
+    form_->Text1->setCaret(0);
+    view->setCurrentIndex(found);
+    view->scrollTo(found);
+    if (byEnter) {
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Return);
+    } else {
+        const QPoint centre = view->visualRect(found).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+    }
+    TextBox &box = *form_->Text1;
+    const long caret = box.SendScintilla(TextBox::SCI_GETCURRENTPOS);
+    QCOMPARE(box.SendScintilla(TextBox::SCI_LINEFROMPOSITION, caret) + 1, long(line));
+    QCOMPARE(caretColumn(box), long(column));
+    QVERIFY(box.hasFocus());
+}
+
+void TestPageCheckWindow::unsavedTextIsCheckedAndKept()
+{
+    form_->Text1->setWholeText(kHead + QStringLiteral("<p>x</p>") + kFoot);
+    form_->Text1->setCaret(form_->Text1->textLength());
+    form_->Text1->replaceSelection(QStringLiteral("<blonk>"));
+    const QString before = form_->Text1->wholeText();
+    form_->module1().bModified = true;
+    QVERIFY(form_->Text1->isUndoAvailable());
+
+    form_->action(QStringLiteral("mniCheck"))->trigger();
+    QVERIFY(rows().filter(QStringLiteral("<blonk> は未知の要素です")).size() == 1);
+    QCOMPARE(form_->Text1->wholeText(), before);
+    QVERIFY(form_->module1().bModified);
+    form_->Text1->undo();
+    QCOMPARE(form_->Text1->wholeText(), kHead + QStringLiteral("<p>x</p>") + kFoot);
+    QCOMPARE(scripted_.progress->labels,
+             QStringList{QStringLiteral("文書をチェックしています...")});
+    QCOMPARE(form_->action(QStringLiteral("mniCheck"))->shortcut(), QKeySequence(Qt::Key_F7));
+}
+
+void TestPageCheckWindow::ownExtensionsAreInformationOrLeftOut()
+{
+    const QString page = QStringLiteral("<html><head><title>t</title></head>\r\n"
+                                        "<body bgcolor=\"#FFFFFF\">\r\n"
+                                        "<font color=\"#FF0000\">赤</font><marquee>m</marquee>\r\n"
+                                        "<p clas=\"x\">y</p></body></html>");
+    check(page);
+    const QStringList shown = rows();
+    for (const QString &row :
+         {QStringLiteral("2|1|情報|独自拡張: <body> の属性 \"bgcolor\" は HTML5 では使えません"),
+          QStringLiteral("3|1|情報|独自拡張: <font> 要素は HTML5 で廃止されました"),
+          QStringLiteral("3|31|情報|独自拡張: <marquee> は標準にない要素です"),
+          QStringLiteral("4|1|警告|<p> の属性 \"clas\" は未知の属性です")})
+        QVERIFY2(shown.contains(row), qPrintable(shown.join(u'\n')));
+
+    auto *box = form_->findChild<QCheckBox *>(QStringLiteral("CheckShowOwnExtensions"));
+    QVERIFY(box->isChecked());
+    box->click();
+    QCOMPARE(rows().filter(QStringLiteral("独自拡張")), QStringList());
+    QVERIFY(rows().contains(QStringLiteral("4|1|警告|<p> の属性 \"clas\" は未知の属性です")));
+
+    // Remembered: the next window starts with them left out.
+    form_ = std::make_unique<Form1>(scripted_.services());
+    check(page);
+    QVERIFY(!form_->findChild<QCheckBox *>(QStringLiteral("CheckShowOwnExtensions"))->isChecked());
+    QCOMPARE(rows().filter(QStringLiteral("独自拡張")), QStringList());
+}
+
+void TestPageCheckWindow::closedPanelComesBackWithTheNextCheck()
+{
+    check(kHead + QStringLiteral("<blonk>") + kFoot);
+    QVERIFY(dock()->isVisible());
+    const int shownHeight = form_->Text1->height();
+    QVERIFY(dock()->features() & QDockWidget::DockWidgetClosable);
+    dock()->close();
+    QVERIFY(!dock()->isVisible());
+    // The text box takes back the room the panel leaves.
+    QTRY_VERIFY(form_->Text1->height() > shownHeight);
+    check(kHead + QStringLiteral("<p>x</p>") + kFoot);
+    QVERIFY(dock()->isVisible());
+    QCOMPARE(rows(), QStringList{QStringLiteral("|||問題は見つかりませんでした。")});
+}
+
+void TestPageCheckWindow::cancelledCheckListsNothing()
+{
+    check(kHead + QStringLiteral("<blonk>") + kFoot);
+    const QStringList before = rows();
+    scripted_.progress->cancelNext = true;
+    check(kHead + QStringLiteral("<p>x</p>") + kFoot);
+    QCOMPARE(rows(), before);
+}
+
+QTEST_MAIN(TestPageCheckWindow)
+#include "tst_pagecheckwindow.moc"
