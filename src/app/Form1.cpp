@@ -5,6 +5,7 @@
 #include "app/FileDrop.h"
 #include "app/HelpCommands.h"
 #include "app/RecentFiles.h"
+#include "app/TagEditCommand.h"
 #include "app/Twips.h"
 #include "app/ViewOptions.h"
 #include "document/DocumentCommands.h"
@@ -85,6 +86,8 @@ Form1::Form1(Services services, QWidget *parent)
     pluginPanel = new PluginPanel(*Frame1[7], *Text1, *services_.commonDialog);
     tablePanel = new TablePanel(*Frame1[4], module1_, *Text1, *services_.commonDialog, *palette);
     formPanel = new FormPanel(*Frame1[5], module1_, *Text1);
+    // Lives with the text box, whose insertions it may take.
+    new TagEditCommand(*this);
 
     connect(Text1, &TextBox::contentChanged, this, &Form1::Text1_Change);
 
@@ -131,7 +134,7 @@ void Form1::Form_Load()
     colorImagePanel->Combo5->setCurrentIndex(0);
     formPanel->selectFirstItems(); // Combo4, Combo9
     styleSheetPanel->selectFirstItems();
-    tablePanel->selectFirstItems(); // Combo8
+    tablePanel->selectFirstItems();        // Combo8
     ieOnlyPanel->selectFirstItems();       // Combo10, Combo11, Combo12, Combo14
     documentInfoPanel->selectFirstItems(); // Combo15, Combo16
     nnOnlyPanel->selectFirstItems();       // cboWidth, cboNN, cboSpacer

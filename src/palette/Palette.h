@@ -2,6 +2,7 @@
 
 #include "panels/Module1.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -80,6 +81,10 @@ public:
 
     // The palette, loaded on first touch and never unloaded.
     Form2 &form2();
+
+    // Makes `color` the palette's current colour, as if its sliders had
+    // been moved there, so that the next request starts from it.
+    void showColor(const QColor &color);
 
 private:
     void deliver();
