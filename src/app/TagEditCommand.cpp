@@ -44,7 +44,10 @@ TagEditCommand::TagEditCommand(Form1 &form) : TagInsertionRoute(*form.Text1), fo
         if (!replacing_)
             cancel();
     });
-    connect(text, &QsciScintilla::cursorPositionChanged, this, &TagEditCommand::caretMoved);
+    connect(text, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & TextBox::SC_UPDATE_SELECTION)
+            caretMoved();
+    });
 }
 
 TagEditCommand *TagEditCommand::of(Form1 &form)

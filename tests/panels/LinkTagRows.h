@@ -8,34 +8,38 @@
 namespace
 {
 
-const QString kFile = QStringLiteral("C:\\web site\\page %1.html");
-const QString kPicture = QStringLiteral("/home/u/pics/a&b.gif");
+const QString kLinkedFile = QStringLiteral("C:\\web site\\page %1.html");
+const QString kLinkedPicture = QStringLiteral("/home/u/pics/a&b.gif");
 
 } // namespace
 
-// The link prompt's cases: request, typed text and the pair built with kFile and kPicture around
-// abc.
+// The link prompt's cases: request, typed text and the pair built with kLinkedFile and
+// kLinkedPicture around abc.
 inline void addLinkPromptRows()
 {
     QTest::addColumn<int>("request");
     QTest::addColumn<QString>("text");
     QTest::addColumn<TagPair>("expected");
 
-    const QString picture =
-        "<a href=\"" + kFile + "\" title=\"top\">\r\n<img src=\"" + kPicture + "\">\r\n</a>";
+    const QString picture = "<a href=\"" + kLinkedFile + "\" title=\"top\">\r\n<img src=\"" +
+                            kLinkedPicture + "\">\r\n</a>";
     QTest::newRow("5 picture link") << 5 << "top" << singleTag(picture);
-    const QString untitled = "<a href=\"" + kFile + "\">\r\n<img src=\"" + kPicture + "\">\r\n</a>";
+    const QString untitled =
+        "<a href=\"" + kLinkedFile + "\">\r\n<img src=\"" + kLinkedPicture + "\">\r\n</a>";
     QTest::newRow("5 without title") << 5 << "" << singleTag(untitled);
 
     QTest::newRow("6 file link") << 6 << "a \"b\""
-                                 << TagPair{"<a href=\"" + kFile + "\" title=\"a \"b\"\">abc</a>",
-                                            "<a href=\"" + kFile + "\" title=\"a \"b\"\"></a>", 4};
-    QTest::newRow("6 without title")
-        << 6 << ""
-        << TagPair{"<a href=\"" + kFile + "\">abc</a>", "<a href=\"" + kFile + "\"></a>", 4};
-    QTest::newRow("6 blank title") << 6 << " "
-                                   << TagPair{"<a href=\"" + kFile + "\" title=\" \">abc</a>",
-                                              "<a href=\"" + kFile + "\" title=\" \"></a>", 4};
+                                 << TagPair{
+                                        "<a href=\"" + kLinkedFile + "\" title=\"a \"b\"\">abc</a>",
+                                        "<a href=\"" + kLinkedFile + "\" title=\"a \"b\"\"></a>",
+                                        4};
+    QTest::newRow("6 without title") << 6 << ""
+                                     << TagPair{"<a href=\"" + kLinkedFile + "\">abc</a>",
+                                                "<a href=\"" + kLinkedFile + "\"></a>", 4};
+    QTest::newRow("6 blank title")
+        << 6 << " "
+        << TagPair{"<a href=\"" + kLinkedFile + "\" title=\" \">abc</a>",
+                   "<a href=\"" + kLinkedFile + "\" title=\" \"></a>", 4};
 
     QTest::newRow("30 mail") << 30 << "me@example.jp"
                              << TagPair{"<a href=\"mailto:me@example.jp\">abc</a>",

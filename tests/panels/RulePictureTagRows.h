@@ -14,43 +14,44 @@ RulePictureSettings make(int width, int height, bool percent, Alignment align, b
     return {width, height, percent, align, noshade};
 }
 
-const QString kColor = QStringLiteral(" color=\"#FF0000\"");
-const QString kFile = QStringLiteral("C:\\My Pictures\\a b.gif");
+const QString kRuleColor = QStringLiteral(" color=\"#FF0000\"");
+const QString kImageFile = QStringLiteral("C:\\My Pictures\\a b.gif");
 
 } // namespace
 
-// The rule builder's cases: settings and the rule they build with kColor.
+// The rule builder's cases: settings and the rule they build with kRuleColor.
 inline void addRuleRows()
 {
     QTest::addColumn<RulePictureSettings>("settings");
     QTest::addColumn<QString>("rule");
 
     QTest::newRow("first values") << RulePictureSettings{}
-                                  << "<hr align=\"left\" width=\"10\" size=\"10\"" + kColor + ">";
+                                  << "<hr align=\"left\" width=\"10\" size=\"10\"" + kRuleColor +
+                                         ">";
     QTest::newRow("right, percent, noshade")
         << make(50, 3, true, Alignment::Right, true)
-        << "<hr align=\"right\" width=\"50%\" size=\"3\"" + kColor + " noshade>";
+        << "<hr align=\"right\" width=\"50%\" size=\"3\"" + kRuleColor + " noshade>";
     QTest::newRow("center, no width") << make(0, 200, false, Alignment::Center, false)
-                                      << "<hr align=\"center\" size=\"200\"" + kColor + ">";
+                                      << "<hr align=\"center\" size=\"200\"" + kRuleColor + ">";
     QTest::newRow("both zero") << make(0, 0, true, Alignment::Left, true)
-                               << "<hr align=\"left\"" + kColor + " noshade>";
+                               << "<hr align=\"left\"" + kRuleColor + " noshade>";
 }
 
-// The picture builder's cases: settings and the tag they build with kFile.
+// The picture builder's cases: settings and the tag they build with kImageFile.
 inline void addPictureRows()
 {
     QTest::addColumn<RulePictureSettings>("settings");
     QTest::addColumn<QString>("tag");
 
     QTest::newRow("first values") << RulePictureSettings{}
-                                  << "<img src=\"" + kFile +
+                                  << "<img src=\"" + kImageFile +
                                          "\" align=\"left\" height=\"10\" width=\"10\">";
     QTest::newRow("right, percent")
         << make(50, 100, true, Alignment::Right, false)
-        << "<img src=\"" + kFile + "\" align=\"right\" height=\"100%\" width=\"50%\">";
+        << "<img src=\"" + kImageFile + "\" align=\"right\" height=\"100%\" width=\"50%\">";
     QTest::newRow("noshade ignored, no height")
         << make(1000, 0, false, Alignment::Left, true)
-        << "<img src=\"" + kFile + "\" align=\"left\" width=\"1000\">";
+        << "<img src=\"" + kImageFile + "\" align=\"left\" width=\"1000\">";
     QTest::newRow("both zero") << make(0, 0, false, Alignment::Center, false)
-                               << "<img src=\"" + kFile + "\" align=\"center\">";
+                               << "<img src=\"" + kImageFile + "\" align=\"center\">";
 }

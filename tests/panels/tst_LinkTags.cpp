@@ -19,7 +19,7 @@ private slots:
         QFETCH(TagPair, expected);
 
         const auto pair =
-            buildLinkPromptTag(request, {text, QStringLiteral("abc"), kFile, kPicture});
+            buildLinkPromptTag(request, {text, QStringLiteral("abc"), kLinkedFile, kLinkedPicture});
         QVERIFY(pair);
         QCOMPARE(*pair, expected);
     }
@@ -29,15 +29,15 @@ private slots:
     void otherCodesBuildNothing()
     {
         for (int request : {-1, 0, 1, 2, 7, 10, 11, 50, 541, 543, 801})
-            QVERIFY2(!buildLinkPromptTag(request, {"x", "abc", kFile, kPicture}),
+            QVERIFY2(!buildLinkPromptTag(request, {"x", "abc", kLinkedFile, kLinkedPicture}),
                      qPrintable(QString::number(request)));
     }
 
     void download()
     {
-        QCOMPARE(
-            buildDownloadTag(kFile, QStringLiteral("abc")),
-            (TagPair{"<a href=\"" + kFile + "\">abc</a>", "<a href=\"" + kFile + "\"></a>", 4}));
+        QCOMPARE(buildDownloadTag(kLinkedFile, QStringLiteral("abc")),
+                 (TagPair{"<a href=\"" + kLinkedFile + "\">abc</a>",
+                          "<a href=\"" + kLinkedFile + "\"></a>", 4}));
         QCOMPARE(buildDownloadTag(QString(), QString()),
                  (TagPair{"<a href=\"\"></a>", "<a href=\"\"></a>", 4}));
     }

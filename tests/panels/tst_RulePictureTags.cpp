@@ -16,9 +16,9 @@ private slots:
         QFETCH(RulePictureSettings, settings);
         QFETCH(QString, rule);
         // The selection stays and the rule follows it.
-        QCOMPARE(buildRuleTag(settings, kColor, QStringLiteral("abc")),
+        QCOMPARE(buildRuleTag(settings, kRuleColor, QStringLiteral("abc")),
                  (TagPair{"abc" + rule, rule, 0}));
-        QCOMPARE(buildRuleTag(settings, kColor, {}), (TagPair{rule, rule, 0}));
+        QCOMPARE(buildRuleTag(settings, kRuleColor, {}), (TagPair{rule, rule, 0}));
     }
 
     void ruleWithoutColor()
@@ -34,13 +34,13 @@ private slots:
         QFETCH(RulePictureSettings, settings);
         QFETCH(QString, tag);
         // The picture replaces a selection.
-        QCOMPARE(buildPictureTag(settings, kFile), (TagPair{tag, tag, 0}));
+        QCOMPARE(buildPictureTag(settings, kImageFile), (TagPair{tag, tag, 0}));
     }
 
     void asItIs()
     {
-        QCOMPARE(buildPlainRuleTag(kColor), singleTag("<hr" + kColor + ">"));
-        QCOMPARE(buildPlainPictureTag(kFile), singleTag("<img src=\"" + kFile + "\">"));
+        QCOMPARE(buildPlainRuleTag(kRuleColor), singleTag("<hr" + kRuleColor + ">"));
+        QCOMPARE(buildPlainPictureTag(kImageFile), singleTag("<img src=\"" + kImageFile + "\">"));
     }
 };
 

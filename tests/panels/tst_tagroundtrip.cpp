@@ -74,7 +74,7 @@ private slots:
         if (!expected.width)
             expected.percent = false; // only the width carries the unit
         QCOMPARE(read.settings, expected);
-        QCOMPARE(read.color, kColor);
+        QCOMPARE(read.color, kRuleColor);
         QCOMPARE(buildRuleTag(read.settings, read.color, {}).withoutSelection, rule);
     }
 
@@ -89,11 +89,11 @@ private slots:
         if (!expected.width && !expected.height)
             expected.percent = false;
         QCOMPARE(read.settings, expected);
-        QCOMPARE(read.file, kFile);
+        QCOMPARE(read.file, kImageFile);
         QCOMPARE(buildPictureTag(read.settings, read.file).withoutSelection, tag);
         QCOMPARE(buildPlainPictureTag(
-                     readPicture(parsed(buildPlainPictureTag(kFile).withoutSelection)).file),
-                 buildPlainPictureTag(kFile));
+                     readPicture(parsed(buildPlainPictureTag(kImageFile).withoutSelection)).file),
+                 buildPlainPictureTag(kImageFile));
     }
 
     void link_data() { addLinkPromptRows(); }
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(read.request, request == 5 ? 6 : request);
         QCOMPARE(read.text, text);
         if (request == 5 || request == 6)
-            QCOMPARE(read.file, kFile);
+            QCOMPARE(read.file, kLinkedFile);
         const auto rebuilt = buildLinkPromptTag(read.request, {read.text, {}, read.file, {}});
         QVERIFY(rebuilt);
         QCOMPARE(firstStartTag(rebuilt->withoutSelection), tag);
