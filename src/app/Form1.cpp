@@ -10,6 +10,7 @@
 #include "app/PreviewCommands.h"
 #include "app/RecentFiles.h"
 #include "app/StructureCommands.h"
+#include "app/TagEditCommand.h"
 #include "app/ViewOptions.h"
 #include "app/WritingHelp.h"
 #include "editor/EditCommands.h"
@@ -93,6 +94,8 @@ Form1::Form1(Services services, QWidget *parent)
     tablePanel = new TablePanel(*Frame1[4], module1_, *Text1, *services_.commonDialog, *palette);
     formPanel = new FormPanel(*Frame1[5], module1_, *Text1);
     addButtonTips(*this);
+    // Lives with the text box, whose insertions it may take.
+    new TagEditCommand(*this);
 
     connect(Text1, &TextBox::contentChanged, this, &Form1::Text1_Change);
 

@@ -1,5 +1,6 @@
 #include "editor/InsertTag.h"
 
+#include "editor/TagInsertionRoute.h"
 #include "editor/TextBox.h"
 
 namespace
@@ -31,10 +32,19 @@ QString adaptLineEnds(const QString &text, TextBox::LineEnd style, qsizetype &ke
 
 } // namespace
 
+TagInsertionRoute::TagInsertionRoute(TextBox &box) : QObject(&box) {}
+
+TagInsertionRoute *TagInsertionRoute::of(TextBox &box)
+{
+    return box.findChild<TagInsertionRoute *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void InsertTag(TextBox &Text1, const TagPair &pair)
 {
     // The tag goes where the composed text ends once it is committed.
     Text1.finishComposition();
+    if (TagInsertionRoute *route = TagInsertionRoute::of(Text1); route && route->take(pair))
+        return;
     const QString &tag = Text1.selLength() != 0 ? pair.withSelection : pair.withoutSelection;
 
     // The caret's spot, counted from the start of the template; a back-offset

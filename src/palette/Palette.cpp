@@ -10,6 +10,7 @@
 #include "panels/Form5Host.h"
 
 #include <QLabel>
+#include <QSlider>
 #include <functional>
 
 namespace
@@ -167,4 +168,12 @@ void Palette::deliver()
             return;
         }
     }
+}
+
+void Palette::showColor(const QColor &color)
+{
+    Form2 &dialog = form2();
+    dialog.sldRed->setValue(color.red());
+    dialog.sldGreen->setValue(color.green());
+    dialog.sldBlue->setValue(color.blue());
 }

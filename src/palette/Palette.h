@@ -2,6 +2,7 @@
 
 #include "panels/ColorRequests.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,10 @@ public:
     // The colours taken this run, newest first, each once, as "#RRGGBB":
     // what the history swatches hold.
     QStringList recentColors() const;
+
+    // Makes `color` the palette's current colour, as if its sliders had
+    // been moved there, so that the next request starts from it.
+    void showColor(const QColor &color) override;
 
 private:
     void deliver();

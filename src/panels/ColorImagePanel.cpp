@@ -8,6 +8,8 @@
 #include "panels/Form5Host.h"
 #include "panels/Module1.h"
 #include "panels/OpenFileChoice.h"
+#include "panels/PanelShow.h"
+#include "platform/CommonDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,4 +108,46 @@ bool ColorImagePanel::pickPicture(const QString &title, const QString &filter)
         return false;
     m.sPickedFile = *file;
     return true;
+}
+
+namespace
+{
+
+// The palette starts from a colour written "#RRGGBB" (or a name Qt knows).
+void startPaletteAt(ColorPicker &palette, const QString &color)
+{
+    const QColor chosen = QColor::fromString(color.trimmed());
+    if (chosen.isValid())
+        palette.showColor(chosen);
+}
+
+} // namespace
+
+void ColorImagePanel::showBody(const BodySettings &s)
+{
+    const QString colors[] = {s.bgcolor, s.text, s.link, s.vlink, s.alink};
+    for (int item = 0; item < int(std::size(colors)); ++item) {
+        if (!colors[item].isEmpty()) {
+            showComboItem(*Combo5, item);
+            startPaletteAt(palette, colors[item]);
+            break;
+        }
+    }
+    Check3->setChecked(s.fixed);
+    if (!s.background.isEmpty())
+        CommonDialog1.FileName = s.background;
+    Command19->setFocus();
+}
+
+void ColorImagePanel::showFontColor(const QString &color)
+{
+    startPaletteAt(palette, color);
+    Command2->setFocus();
+}
+
+void ColorImagePanel::showPicture(const PictureReading &picture)
+{
+    CommonDialog1.FileName = picture.file;
+    form5.preset(picture.settings);
+    Command14->setFocus();
 }

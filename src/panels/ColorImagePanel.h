@@ -1,5 +1,8 @@
 #pragma once
 
+#include "panels/ColorImageTags.h"
+#include "panels/RulePictureTags.h"
+
 #include <QObject>
 
 class CommonDialog;
@@ -34,6 +37,15 @@ public:
     void Command2_Click();
     void Command13_Click();
     void Command14_Click();
+
+    // Editing a tag this panel builds. A body tag: Combo5 shows its first
+    // colour and the palette starts from it; the fixed box and the
+    // background picture dialog show its picture. A font colour tag: the
+    // palette starts from its colour. A picture: its file in the picture
+    // dialog, its sizes and alignment in the rule and picture dialog.
+    void showBody(const BodySettings &settings);
+    void showFontColor(const QString &color);
+    void showPicture(const PictureReading &picture);
 
 private:
     bool pickPicture(const QString &title, const QString &filter);

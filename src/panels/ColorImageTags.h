@@ -2,6 +2,8 @@
 
 #include "editor/TagPair.h"
 
+#include <optional>
+
 // Texts of the colour and image panel. hex is six upper-case hexadecimal
 // digits RRGGBB; file is a path exactly as the file dialog returned it.
 
@@ -15,3 +17,20 @@ TagPair buildBodyColorTag(const QString &attribute, const QString &hex);
 // background="file", or a style attribute that fixes the picture to the
 // window.
 TagPair buildBackgroundPictureTag(const QString &file, bool fixed);
+
+struct StartTag;
+
+// The colours and background picture of a body tag, as the colour and
+// image panel writes them (a missing one is empty). A colour is the value
+// as written, "#" included.
+struct BodySettings {
+    QString bgcolor, text, link, vlink, alink;
+    QString background; // background="file", or the picture of a fixed style
+    bool fixed = false; // style="background:url(file) fixed"
+    bool operator==(const BodySettings &) const = default;
+};
+BodySettings readBody(const StartTag &tag);
+// The colour of a font colour tag, as written ("#FF0000").
+QString readFontColor(const StartTag &tag);
+// The digits of a colour "#RRGGBB", or nothing when it is not one.
+std::optional<QString> hexDigits(const QString &color);

@@ -2,6 +2,7 @@
 
 #include "panels/Module1.h"
 
+#include <QColor>
 #include <QString>
 #include <optional>
 
@@ -64,6 +65,9 @@ class ColorPicker
 {
 public:
     virtual void request(const ColorRequest &request) = 0;
+    // Makes `color` the palette's current colour, as if its sliders had
+    // been moved there, so that the next request starts from it.
+    virtual void showColor(const QColor &color) = 0;
 
 protected:
     ~ColorPicker() = default;

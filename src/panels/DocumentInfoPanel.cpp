@@ -5,8 +5,10 @@
 #include "panels/Controls.h"
 #include "panels/DocumentInfoTags.h"
 #include "panels/OpenFileChoice.h"
+#include "panels/PanelShow.h"
 #include "panels/SettingsArea.h"
 #include "panels/SpinScrollBar.h"
+#include "platform/CommonDialog.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -112,4 +114,26 @@ void DocumentInfoPanel::Command59_Click()
             CommonDialog1, QStringLiteral("ﾘﾝｸするﾌｧｲﾙの指定"),
             QStringLiteral("HTML (*.html)|*.html;*.htm|すべてのファイル(*.*)|*.*|")))
         Label10->setText(*path);
+}
+
+void DocumentInfoPanel::showInformation(const InformationReading &information)
+{
+    showComboItem(*Combo15, information.item);
+    Text5->setText(information.info);
+    Command56->setFocus();
+}
+
+void DocumentInfoPanel::showRefresh(const RefreshReading &refresh)
+{
+    VScroll16->setValue(refresh.seconds);
+    Label10->setText(refresh.file);
+    if (!refresh.file.isEmpty())
+        CommonDialog1.FileName = refresh.file;
+    Command58->setFocus();
+}
+
+void DocumentInfoPanel::showScript(int language)
+{
+    showComboItem(*Combo16, language);
+    Command57->setFocus();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/DocumentInfoTags.h"
+
 #include <QObject>
 
 class CommonDialog;
@@ -43,6 +45,11 @@ public:
     void Command58_Click();
     void Command57_Click();
     void Command59_Click();
+
+    // Editing a meta tag or a script tag: its row's controls show it.
+    void showInformation(const InformationReading &information);
+    void showRefresh(const RefreshReading &refresh);
+    void showScript(int language);
 
 private:
     TextBox &Text1;

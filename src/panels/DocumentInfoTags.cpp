@@ -1,5 +1,7 @@
 #include "panels/DocumentInfoTags.h"
 
+#include "panels/StartTag.h"
+
 #include <array>
 
 namespace
@@ -72,4 +74,51 @@ QStringList informationItems()
 QStringList scriptLanguageItems()
 {
     return itemsOf(kScriptLanguages);
+}
+
+namespace
+{
+
+template <std::size_t N>
+std::optional<int> itemOf(const std::array<Choice, N> &choices, const QString &value)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (value.compare(QLatin1String(choices[i].value), Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<InformationReading> readInformation(const StartTag &tag)
+{
+    if (!tag.is(u"meta"))
+        return std::nullopt;
+    const std::optional<int> item = itemOf(kInformation, tag.text(u"http-equiv").trimmed());
+    if (!item)
+        return std::nullopt;
+    return InformationReading{*item, tag.text(u"content")};
+}
+
+std::optional<RefreshReading> readRefresh(const StartTag &tag)
+{
+    if (!tag.is(u"meta") ||
+        tag.text(u"http-equiv").trimmed().compare(u"refresh", Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const QString content = tag.text(u"content");
+    const qsizetype semicolon = content.indexOf(u';');
+    RefreshReading r{content.left(semicolon).trimmed().toInt(), {}};
+    if (semicolon >= 0) {
+        const QString url = content.mid(semicolon + 1).trimmed();
+        r.file = url.startsWith(u"url=", Qt::CaseInsensitive) ? url.mid(4) : url;
+    }
+    return r;
+}
+
+std::optional<int> readScript(const StartTag &tag)
+{
+    if (!tag.is(u"script"))
+        return std::nullopt;
+    return itemOf(kScriptLanguages, tag.text(u"language").trimmed());
 }

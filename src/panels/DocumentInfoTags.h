@@ -24,3 +24,25 @@ std::optional<TagPair> buildScriptTag(int item, const QString &sel);
 // The items of Combo15 and of Combo16, in list order.
 QStringList informationItems();
 QStringList scriptLanguageItems();
+
+struct StartTag;
+
+// The meta tags and the script tag read back.
+struct InformationReading {
+    int item = 0; // Combo15
+    QString info; // Text5
+    bool operator==(const InformationReading &) const = default;
+};
+struct RefreshReading {
+    int seconds = 0; // VScroll16
+    QString file;    // Label10
+    bool operator==(const RefreshReading &) const = default;
+};
+// A meta tag whose http-equiv is one of Combo15's names; nothing otherwise.
+std::optional<InformationReading> readInformation(const StartTag &tag);
+// A meta refresh tag; nothing for another tag.
+std::optional<RefreshReading> readRefresh(const StartTag &tag);
+// The Combo16 item of a script tag's language; nothing for another language.
+std::optional<int> readScript(const StartTag &tag);
+inline constexpr const char *kMetaAttributes[] = {"http-equiv", "content"};
+inline constexpr const char *kScriptAttributes[] = {"language"};

@@ -4,6 +4,7 @@
 #include "editor/TextBox.h"
 #include "panels/ColorRequests.h"
 #include "panels/Controls.h"
+#include "panels/PanelShow.h"
 #include "panels/SpinScrollBar.h"
 
 #include <QComboBox>
@@ -21,190 +22,223 @@ constexpr int kLeftButton = 150, kLeftHeading = 525;
 constexpr int kMiddleButton = 1530, kMiddleHeading = 1905;
 constexpr int kRightButton = 2925, kRightHeading = 3300;
 
-QLabel *addValueLabel(QWidget *frame, const QString &name, int y)
+// A button with the heading beside it. A heading without a caption lies
+// disabled under the list that covers it.
+struct ButtonRow {
+    QPushButton *FontPanel::*member;
+    const char *name;
+    const char *caption;
+    int x;
+    int row;
+    const char *headingName;
+    const char *heading;
+    int headingX;
+    int headingWidth;
+    FontButton button; // what a click builds; unused for the rule button
+    int setting = -1;  // the setting control that lies over the heading
+};
+
+constexpr ButtonRow kButtons[] = {
+    {&FontPanel::Command8, "Command8", "B", kLeftButton, 0, "Label1(4)", "", kLeftHeading, 2340,
+     FontButton::Block, 0},
+    {&FontPanel::Command3, "Command3", "B", kRightButton, 0, "Label1(7)", "左揃え", kRightHeading,
+     1515, FontButton::AlignLeft},
+    {&FontPanel::Command44, "Command44", "B", kLeftButton, 1, "Label1(5)", "ﾍﾞ-ｽﾌｫﾝﾄ", kLeftHeading,
+     2340, FontButton::BaseFont, 1},
+    {&FontPanel::Command4, "Command4", "B", kRightButton, 1, "Label1(8)", "中央揃え", kRightHeading,
+     1515, FontButton::AlignCenter},
+    {&FontPanel::Command9, "Command9", "B", kLeftButton, 2, "Label1(6)", "ﾌｫﾝﾄｻｲｽﾞ", kLeftHeading,
+     2340, FontButton::FontSize, 2},
+    {&FontPanel::Command5, "Command5", "B", kRightButton, 2, "Label1(9)", "右揃え", kRightHeading,
+     1515, FontButton::AlignRight},
+    {&FontPanel::Command18, "Command18", "B", kLeftButton, 3, "Label1(10)", "", kLeftHeading, 1965,
+     FontButton::FontFace, 3},
+    {&FontPanel::Command28, "Command28", "T", 2550, 3, "Label1(11)", "特殊文字", 2925, 1890,
+     FontButton::SpecialCharacter, 4},
+    {&FontPanel::Command6, "Command6", "B", kLeftButton, 4, "Label1(16)", "斜体", kLeftHeading, 945,
+     FontButton::Italic},
+    {&FontPanel::Command11, "Command11", "B", kMiddleButton, 4, "Label1(14)", "罫線",
+     kMiddleHeading, 960, FontButton::LineBreak},
+    {&FontPanel::Command7, "Command7", "B", kRightButton, 4, "Label1(12)", "ﾎﾞ-ﾙﾄﾞ", kRightHeading,
+     1515, FontButton::Bold},
+    {&FontPanel::Command12, "Command12", "B", kLeftButton, 5, "Label1(17)", "下線", kLeftHeading,
+     945, FontButton::Underline},
+    {&FontPanel::Command10, "Command10", "B", kMiddleButton, 5, "Label1(15)", "改行",
+     kMiddleHeading, 960, FontButton::LineBreak},
+    {&FontPanel::Command15, "Command15", "B", kRightButton, 5, "Label1(13)", "取消線",
+     kRightHeading, 1515, FontButton::StrikeThrough},
+};
+
+// One setting control: where it lies, how it is made, and how settings()
+// reads it and show() sets it, both through the same field of FontSettings.
+struct SettingRow {
+    const char *name;
+    const char *labelName; // a bar's value label
+    int x;
+    int row;
+    int width;
+    QStringList (*items)(); // a list's items
+    void (*create)(FontPanel &panel, QWidget *frame, const SettingRow &row);
+    void (*read)(const FontPanel &panel, FontSettings &settings);
+    void (*show)(FontPanel &panel, const FontSettings &settings);
+};
+
+// A drop-down list whose chosen index is the setting.
+template <QComboBox *FontPanel::*combo, int FontSettings::*field>
+void createList(FontPanel &p, QWidget *frame, const SettingRow &row)
 {
-    auto *label = addControl<QLabel>(frame, name, 600, y, 615, 315);
-    styleValueLabel(*label);
-    label->setText(QStringLiteral("1"));
-    return label;
+    p.*combo = addControl<QComboBox>(frame, QString::fromUtf8(row.name), row.x, kRowTop[row.row],
+                                     row.width, 300);
+    (p.*combo)->addItems(row.items());
+}
+template <QComboBox *FontPanel::*combo, int FontSettings::*field>
+void readList(const FontPanel &p, FontSettings &s)
+{
+    s.*field = (p.*combo)->currentIndex();
+}
+template <QComboBox *FontPanel::*combo, int FontSettings::*field>
+void showList(FontPanel &p, const FontSettings &s)
+{
+    showComboItem(*(p.*combo), s.*field);
 }
 
-SpinScrollBar *addSizeBar(QWidget *frame, const QString &name, int y, QLabel *valueLabel)
+// A size bar from 1 to 7 with its value label at its left; the label
+// follows each change of the value.
+template <SpinScrollBar *FontPanel::*bar, QLabel *FontPanel::*label, int FontSettings::*field>
+void createBar(FontPanel &p, QWidget *frame, const SettingRow &row)
 {
-    auto *bar = addControl<SpinScrollBar>(frame, name, 1215, y, 240, 315);
-    bar->setRange(1, 7);
-    bar->setPageStep(1);
-    QObject::connect(bar, &SpinScrollBar::valueChanged, valueLabel,
-                     [valueLabel](int value) { valueLabel->setText(QString::number(value)); });
-    return bar;
+    QLabel *value = addControl<QLabel>(frame, QString::fromUtf8(row.labelName), 600,
+                                       kRowTop[row.row], 615, 315);
+    styleValueLabel(*value);
+    value->setText(QStringLiteral("1"));
+    p.*label = value;
+    auto *scroll = addControl<SpinScrollBar>(frame, QString::fromUtf8(row.name), 1215,
+                                             kRowTop[row.row], 240, 315);
+    scroll->setRange(1, 7);
+    scroll->setPageStep(1);
+    QObject::connect(scroll, &SpinScrollBar::valueChanged, value,
+                     [value](int v) { value->setText(QString::number(v)); });
+    p.*bar = scroll;
 }
+template <SpinScrollBar *FontPanel::*bar, QLabel *FontPanel::*label, int FontSettings::*field>
+void readBar(const FontPanel &p, FontSettings &s)
+{
+    s.*field = (p.*bar)->value();
+}
+template <SpinScrollBar *FontPanel::*bar, QLabel *FontPanel::*label, int FontSettings::*field>
+void showBar(FontPanel &p, const FontSettings &s)
+{
+    (p.*bar)->setValue(s.*field);
+}
+
+// The font face: an editable list whose text, as shown, is the setting.
+void createFace(FontPanel &p, QWidget *frame, const SettingRow &row)
+{
+    p.Combo13 = addControl<QComboBox>(frame, QString::fromUtf8(row.name), row.x, kRowTop[row.row],
+                                      row.width, 300);
+    p.Combo13->setEditable(true);
+    p.Combo13->setInsertPolicy(QComboBox::NoInsert);
+}
+void readFace(const FontPanel &p, FontSettings &s)
+{
+    s.face = p.Combo13->currentText();
+}
+void showFace(FontPanel &p, const FontSettings &s)
+{
+    showComboText(*p.Combo13, s.face);
+}
+
+template <QComboBox *FontPanel::*combo, int FontSettings::*field>
+SettingRow listRow(const char *name, int x, int row, int width, QStringList (*items)())
+{
+    return {name,
+            nullptr,
+            x,
+            row,
+            width,
+            items,
+            createList<combo, field>,
+            readList<combo, field>,
+            showList<combo, field>};
+}
+
+template <SpinScrollBar *FontPanel::*bar, QLabel *FontPanel::*label, int FontSettings::*field>
+SettingRow barRow(const char *name, const char *labelName, int row)
+{
+    return {name,
+            labelName,
+            0,
+            row,
+            0,
+            nullptr,
+            createBar<bar, label, field>,
+            readBar<bar, label, field>,
+            showBar<bar, label, field>};
+}
+
+// By index, as ButtonRow::setting names them.
+const SettingRow kSettings[] = {
+    listRow<&FontPanel::Combo1, &FontSettings::block>("Combo1", 600, 0, 2265, blockItems),
+    barRow<&FontPanel::VScroll13, &FontPanel::Label80, &FontSettings::baseFontSize>("VScroll13",
+                                                                                    "Label80", 1),
+    barRow<&FontPanel::VScroll1, &FontPanel::Label8, &FontSettings::fontSize>("VScroll1", "Label8",
+                                                                              2),
+    {"Combo13", nullptr, 600, 3, 1890, nullptr, createFace, readFace, showFace},
+    listRow<&FontPanel::Combo3, &FontSettings::specialCharacter>("Combo3", 3000, 3, 660,
+                                                                 specialCharacterItems),
+};
 
 } // namespace
 
 FontPanel::FontPanel(QGroupBox &frame, TextBox &Text1, ColorPicker &palette)
     : QObject(&frame), Text1(Text1), palette(palette)
 {
-    const QString B = QStringLiteral("B");
-
-    // Row 1: block element; left alignment.
-    Command8 = addButton(&frame, QStringLiteral("Command8"), B, kLeftButton, kRowTop[0]);
-    addHeading(&frame, QStringLiteral("Label1(4)"), {}, kLeftHeading, kRowTop[0], 2340)
-        ->setEnabled(false);
-    Combo1 = addControl<QComboBox>(&frame, QStringLiteral("Combo1"), 600, kRowTop[0], 2265, 300);
-    Combo1->addItems(blockItems());
-    Command3 = addButton(&frame, QStringLiteral("Command3"), B, kRightButton, kRowTop[0]);
-    addHeading(&frame, QStringLiteral("Label1(7)"), QStringLiteral("左揃え"), kRightHeading,
-               kRowTop[0], 1515);
-
-    // Row 2: base font; centre alignment.
-    Command44 = addButton(&frame, QStringLiteral("Command44"), B, kLeftButton, kRowTop[1]);
-    addHeading(&frame, QStringLiteral("Label1(5)"), QStringLiteral("ﾍﾞ-ｽﾌｫﾝﾄ"), kLeftHeading,
-               kRowTop[1], 2340);
-    Label80 = addValueLabel(&frame, QStringLiteral("Label80"), kRowTop[1]);
-    VScroll13 = addSizeBar(&frame, QStringLiteral("VScroll13"), kRowTop[1], Label80);
-    Command4 = addButton(&frame, QStringLiteral("Command4"), B, kRightButton, kRowTop[1]);
-    addHeading(&frame, QStringLiteral("Label1(8)"), QStringLiteral("中央揃え"), kRightHeading,
-               kRowTop[1], 1515);
-
-    // Row 3: font size; right alignment.
-    Command9 = addButton(&frame, QStringLiteral("Command9"), B, kLeftButton, kRowTop[2]);
-    addHeading(&frame, QStringLiteral("Label1(6)"), QStringLiteral("ﾌｫﾝﾄｻｲｽﾞ"), kLeftHeading,
-               kRowTop[2], 2340);
-    Label8 = addValueLabel(&frame, QStringLiteral("Label8"), kRowTop[2]);
-    VScroll1 = addSizeBar(&frame, QStringLiteral("VScroll1"), kRowTop[2], Label8);
-    Command5 = addButton(&frame, QStringLiteral("Command5"), B, kRightButton, kRowTop[2]);
-    addHeading(&frame, QStringLiteral("Label1(9)"), QStringLiteral("右揃え"), kRightHeading,
-               kRowTop[2], 1515);
-
-    // Row 4: font face; character reference.
-    Command18 = addButton(&frame, QStringLiteral("Command18"), B, kLeftButton, kRowTop[3]);
-    addHeading(&frame, QStringLiteral("Label1(10)"), {}, kLeftHeading, kRowTop[3], 1965)
-        ->setEnabled(false);
-    Combo13 = addControl<QComboBox>(&frame, QStringLiteral("Combo13"), 600, kRowTop[3], 1890, 300);
-    Combo13->setEditable(true);
-    Combo13->setInsertPolicy(QComboBox::NoInsert);
-    Command28 =
-        addButton(&frame, QStringLiteral("Command28"), QStringLiteral("T"), 2550, kRowTop[3]);
-    addHeading(&frame, QStringLiteral("Label1(11)"), QStringLiteral("特殊文字"), 2925, kRowTop[3],
-               1890);
-    Combo3 = addControl<QComboBox>(&frame, QStringLiteral("Combo3"), 3000, kRowTop[3], 660, 300);
-    Combo3->addItems(specialCharacterItems());
-
-    // Row 5: italic, rule, bold.
-    Command6 = addButton(&frame, QStringLiteral("Command6"), B, kLeftButton, kRowTop[4]);
-    addHeading(&frame, QStringLiteral("Label1(16)"), QStringLiteral("斜体"), kLeftHeading,
-               kRowTop[4], 945);
-    Command11 = addButton(&frame, QStringLiteral("Command11"), B, kMiddleButton, kRowTop[4]);
-    addHeading(&frame, QStringLiteral("Label1(14)"), QStringLiteral("罫線"), kMiddleHeading,
-               kRowTop[4], 960);
-    Command7 = addButton(&frame, QStringLiteral("Command7"), B, kRightButton, kRowTop[4]);
-    addHeading(&frame, QStringLiteral("Label1(12)"), QStringLiteral("ﾎﾞ-ﾙﾄﾞ"), kRightHeading,
-               kRowTop[4], 1515);
-
-    // Row 6: underline, line break, strike-through.
-    Command12 = addButton(&frame, QStringLiteral("Command12"), B, kLeftButton, kRowTop[5]);
-    addHeading(&frame, QStringLiteral("Label1(17)"), QStringLiteral("下線"), kLeftHeading,
-               kRowTop[5], 945);
-    Command10 = addButton(&frame, QStringLiteral("Command10"), B, kMiddleButton, kRowTop[5]);
-    addHeading(&frame, QStringLiteral("Label1(15)"), QStringLiteral("改行"), kMiddleHeading,
-               kRowTop[5], 960);
-    Command15 = addButton(&frame, QStringLiteral("Command15"), B, kRightButton, kRowTop[5]);
-    addHeading(&frame, QStringLiteral("Label1(13)"), QStringLiteral("取消線"), kRightHeading,
-               kRowTop[5], 1515);
-
-    connect(Command3, &QPushButton::clicked, this, &FontPanel::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &FontPanel::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &FontPanel::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &FontPanel::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &FontPanel::Command7_Click);
-    connect(Command8, &QPushButton::clicked, this, &FontPanel::Command8_Click);
-    connect(Command9, &QPushButton::clicked, this, &FontPanel::Command9_Click);
-    connect(Command10, &QPushButton::clicked, this, &FontPanel::Command10_Click);
-    connect(Command11, &QPushButton::clicked, this, &FontPanel::Command11_Click);
-    connect(Command12, &QPushButton::clicked, this, &FontPanel::Command12_Click);
-    connect(Command15, &QPushButton::clicked, this, &FontPanel::Command15_Click);
-    connect(Command18, &QPushButton::clicked, this, &FontPanel::Command18_Click);
-    connect(Command28, &QPushButton::clicked, this, &FontPanel::Command28_Click);
-    connect(Command44, &QPushButton::clicked, this, &FontPanel::Command44_Click);
+    for (const ButtonRow &row : kButtons) {
+        QPushButton *button = addButton(&frame, QString::fromUtf8(row.name),
+                                        QString::fromUtf8(row.caption), row.x, kRowTop[row.row]);
+        this->*row.member = button;
+        const QString heading = QString::fromUtf8(row.heading);
+        addHeading(&frame, QString::fromUtf8(row.headingName), heading, row.headingX,
+                   kRowTop[row.row], row.headingWidth)
+            ->setEnabled(!heading.isEmpty());
+        if (row.member == &FontPanel::Command11)
+            connect(button, &QPushButton::clicked, this, &FontPanel::Command11_Click);
+        else
+            connect(button, &QPushButton::clicked, this,
+                    [this, kind = row.button] { Command_Click(kind); });
+        if (row.setting >= 0) {
+            const SettingRow &setting = kSettings[row.setting];
+            setting.create(*this, &frame, setting);
+        }
+    }
 }
 
 FontSettings FontPanel::settings() const
 {
-    return {Combo1->currentIndex(), VScroll13->value(), VScroll1->value(), Combo13->currentText(),
-            Combo3->currentIndex()};
+    FontSettings s;
+    for (const SettingRow &row : kSettings)
+        row.read(*this, s);
+    return s;
 }
 
-void FontPanel::insert(FontButton button)
+void FontPanel::show(const FontSettings &settings, FontButton button)
+{
+    for (const SettingRow &row : kSettings)
+        row.show(*this, settings);
+    for (const ButtonRow &row : kButtons) {
+        if (row.button == button && row.member != &FontPanel::Command11) {
+            (this->*row.member)->setFocus();
+            break;
+        }
+    }
+}
+
+void FontPanel::Command_Click(FontButton button)
 {
     if (const auto pair = buildFontTag(button, settings(), Text1.selText()))
         InsertTag(Text1, *pair);
     else if (button == FontButton::SpecialCharacter)
         Text1.setFocus();
-}
-
-void FontPanel::Command8_Click()
-{
-    insert(FontButton::Block);
-}
-
-void FontPanel::Command44_Click()
-{
-    insert(FontButton::BaseFont);
-}
-
-void FontPanel::Command9_Click()
-{
-    insert(FontButton::FontSize);
-}
-
-void FontPanel::Command18_Click()
-{
-    insert(FontButton::FontFace);
-}
-
-void FontPanel::Command28_Click()
-{
-    insert(FontButton::SpecialCharacter);
-}
-
-void FontPanel::Command3_Click()
-{
-    insert(FontButton::AlignLeft);
-}
-
-void FontPanel::Command4_Click()
-{
-    insert(FontButton::AlignCenter);
-}
-
-void FontPanel::Command5_Click()
-{
-    insert(FontButton::AlignRight);
-}
-
-void FontPanel::Command6_Click()
-{
-    insert(FontButton::Italic);
-}
-
-void FontPanel::Command7_Click()
-{
-    insert(FontButton::Bold);
-}
-
-void FontPanel::Command12_Click()
-{
-    insert(FontButton::Underline);
-}
-
-void FontPanel::Command15_Click()
-{
-    insert(FontButton::StrikeThrough);
-}
-
-void FontPanel::Command10_Click()
-{
-    insert(FontButton::LineBreak);
 }
 
 void FontPanel::Command11_Click()

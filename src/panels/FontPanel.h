@@ -14,7 +14,8 @@ class TextBox;
 
 // The font and paragraph panel in Frame1(1): fourteen buttons that wrap the
 // selection in an element or insert a tag or character reference; the rule
-// button goes through the palette and the rule dialog.
+// button goes through the palette and the rule dialog. The buttons and the
+// setting controls are each one table of rows in FontPanel.cpp.
 class FontPanel : public QObject
 {
     Q_OBJECT
@@ -43,25 +44,16 @@ public:
     QPushButton *Command10; // line break
     QPushButton *Command15; // strike-through
 
-    void Command8_Click();
-    void Command44_Click();
-    void Command9_Click();
-    void Command18_Click();
-    void Command28_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command7_Click();
-    void Command12_Click();
-    void Command15_Click();
-    void Command10_Click();
+    // A text button's Click: builds its text from the settings and inserts it.
+    void Command_Click(FontButton button);
     void Command11_Click();
 
-private:
+    // What the setting controls hold, and the inverse: the controls set to
+    // the settings, with the focus on the button that builds `button`.
     FontSettings settings() const;
-    void insert(FontButton button);
+    void show(const FontSettings &settings, FontButton button);
 
+private:
     TextBox &Text1;
     ColorPicker &palette;
 };

@@ -1,5 +1,8 @@
 #include "panels/FontTags.h"
 
+#include "panels/StartTag.h"
+#include "panels/TagAttributes.h"
+
 #include <array>
 
 namespace
@@ -115,4 +118,49 @@ QStringList specialCharacterItems()
     for (const SpecialCharacter &character : kSpecialCharacters)
         items << text(character.item);
     return items;
+}
+
+std::optional<FontReading> readFont(const StartTag &tag)
+{
+    FontReading r{FontButton::Block, {}};
+    for (std::size_t i = 0; i < kBlockElements.size(); ++i) {
+        const QString open = text(kBlockElements[i].open);
+        if (tag.is(QStringView(open).mid(1, open.size() - 2))) {
+            r.settings.block = int(i);
+            return r;
+        }
+    }
+    if (tag.is(u"basefont")) {
+        r.button = FontButton::BaseFont;
+        r.settings.baseFontSize = numberAttribute(tag, "size");
+        return r;
+    }
+    if (tag.is(u"font") && (tag.has(u"size") || tag.has(u"face"))) {
+        r.button = tag.has(u"size") ? FontButton::FontSize : FontButton::FontFace;
+        if (tag.has(u"size"))
+            r.settings.fontSize = numberAttribute(tag, "size");
+        r.settings.face = tag.text(u"face");
+        return r;
+    }
+    if (tag.is(u"div")) {
+        const QString align = tag.text(u"align").trimmed().toLower();
+        r.button = align == u"center"  ? FontButton::AlignCenter
+                   : align == u"right" ? FontButton::AlignRight
+                                       : FontButton::AlignLeft;
+        return r;
+    }
+    const struct {
+        const char16_t *name;
+        FontButton button;
+    } styles[] = {{u"i", FontButton::Italic},
+                  {u"b", FontButton::Bold},
+                  {u"u", FontButton::Underline},
+                  {u"s", FontButton::StrikeThrough}};
+    for (const auto &style : styles) {
+        if (tag.is(style.name)) {
+            r.button = style.button;
+            return r;
+        }
+    }
+    return std::nullopt;
 }

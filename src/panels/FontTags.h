@@ -29,6 +29,8 @@ struct FontSettings {
     int fontSize = 1;         // VScroll1
     QString face;             // Combo13's text as shown
     int specialCharacter = 0; // Combo3 index, -1 when nothing is chosen
+
+    bool operator==(const FontSettings &) const = default;
 };
 
 // The text of one button, or nothing when its list has no chosen item.
@@ -38,3 +40,16 @@ std::optional<TagPair> buildFontTag(FontButton button, const FontSettings &setti
 // The items of Combo1 and of Combo3, in list order.
 QStringList blockItems();
 QStringList specialCharacterItems();
+
+struct StartTag;
+
+// A start tag of the font panel read back: the button that builds it and
+// the settings it carries (the others keep their start values).
+struct FontReading {
+    FontButton button;
+    FontSettings settings;
+};
+// Nothing for a tag the font panel does not build (a font tag with neither
+// size nor face among them).
+std::optional<FontReading> readFont(const StartTag &tag);
+inline constexpr const char *kFontAttributes[] = {"size", "face", "align"};

@@ -4,6 +4,7 @@
 #include "editor/TextBox.h"
 #include "panels/Controls.h"
 #include "panels/Module1.h"
+#include "panels/PanelShow.h"
 #include "panels/SpinScrollBar.h"
 #include "panels/TagAttributes.h"
 
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -203,9 +205,27 @@ void Form5::reject()
 void Form5::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!freshlyLoaded)
+    if (freshlyLoaded) {
+        freshlyLoaded = false;
+        Option1->setChecked(true);
+        Option1->setFocus();
+    }
+    if (!preset_)
         return;
-    freshlyLoaded = false;
-    Option1->setChecked(true);
-    Option1->setFocus();
+    const RulePictureSettings s = *std::exchange(preset_, std::nullopt);
+    // The unit first: it sets the ranges.
+    showComboItem(*Combo1, s.percent ? 1 : 0);
+    VScroll1->setValue(s.width);
+    VScroll2->setValue(s.height);
+    QRadioButton *option = s.align == Alignment::Left    ? Option1
+                           : s.align == Alignment::Right ? Option2
+                                                         : Option3;
+    option->setChecked(true);
+    option->setFocus();
+    Check1->setChecked(s.noshade);
+}
+
+void Form5::preset(const RulePictureSettings &settings)
+{
+    preset_ = settings;
 }

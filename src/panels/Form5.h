@@ -3,6 +3,7 @@
 #include "panels/RulePictureTags.h"
 
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -47,6 +48,10 @@ public:
 
     void reject() override;
 
+    // The values the dialog shows when it next opens, as for editing a tag:
+    // sizes, unit, alignment and shading.
+    void preset(const RulePictureSettings &settings);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -60,4 +65,5 @@ private:
     Module1 &m;
     TextBox &Text1;
     bool freshlyLoaded = true;
+    std::optional<RulePictureSettings> preset_;
 };

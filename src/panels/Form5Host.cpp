@@ -16,6 +16,8 @@ Form5 &Form5Host::form5()
 
 void Form5Host::showModal()
 {
+    if (preset_)
+        form5().preset(*preset_);
     if (form5().exec() != Form5::Kept)
         delete dialog;
 }

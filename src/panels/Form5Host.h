@@ -3,6 +3,10 @@
 #include <QObject>
 #include <QPointer>
 
+#include "panels/RulePictureTags.h"
+
+#include <optional>
+
 class Form5;
 class QWidget;
 class TextBox;
@@ -25,9 +29,14 @@ public:
     // closed it.
     void showModal();
 
+    // The values every opening shows until preset again (nothing: the
+    // dialog's own first values), as for editing a rule or a picture.
+    void preset(const std::optional<RulePictureSettings> &settings) { preset_ = settings; }
+
 private:
     QWidget &owner;
     Module1 &m;
     TextBox &Text1;
     QPointer<Form5> dialog;
+    std::optional<RulePictureSettings> preset_;
 };

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <optional>
 
 class Form6;
 class QWidget;
@@ -23,9 +25,14 @@ public:
     // Shows the prompt modal and unloads it once it has closed.
     void showModal();
 
+    // The text every opening starts with until preset again (nothing: an
+    // empty box), as for editing a link.
+    void preset(const std::optional<QString> &text) { preset_ = text; }
+
 private:
     QWidget &owner;
     const Module1 &m;
     TextBox &document;
     QPointer<Form6> dialog;
+    std::optional<QString> preset_;
 };

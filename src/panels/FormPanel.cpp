@@ -4,6 +4,7 @@
 #include "editor/TextBox.h"
 #include "panels/Controls.h"
 #include "panels/Module1.h"
+#include "panels/PanelShow.h"
 #include "panels/SpinScrollBar.h"
 #include "panels/TagAttributes.h"
 #include "panels/ValueMirror.h"
@@ -161,6 +162,28 @@ FormSettings FormPanel::settings() const
     s.percent = Combo9->currentIndex() == 1;
     s.options = VScroll2->value();
     return s;
+}
+
+void FormPanel::show(const FormSettings &s)
+{
+    // The mode first: switching it moves the recipient through sMailText.
+    QRadioButton *mode = s.newForm ? Option1 : Option2;
+    if (!mode->isChecked())
+        mode->click();
+    if (s.newForm)
+        Text6->setText(s.recipient);
+    else
+        m.sMailText = s.recipient;
+    showComboItem(*Combo4, s.kind);
+    Text3->setText(s.value);
+    Check1->setChecked(s.checked);
+    HScroll1->setValue(s.size);
+    HScroll2->setValue(s.maxLength);
+    showComboItem(*Combo9, s.percent ? 1 : 0);
+    HScroll3->setValue(s.rows);
+    HScroll4->setValue(s.cols);
+    VScroll2->setValue(s.options);
+    Command38->setFocus();
 }
 
 void FormPanel::Command38_Click()

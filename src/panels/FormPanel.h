@@ -69,9 +69,12 @@ public:
     void Option1_Click();
     void Option2_Click();
 
-private:
+    // What the controls hold, and the inverse: the mode, the kind (which
+    // lays out the sub-panels) and every value set to the settings.
     FormSettings settings() const;
+    void show(const FormSettings &settings);
 
+private:
     Module1 &m;
     TextBox &Text1;
 };

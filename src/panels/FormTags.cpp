@@ -1,6 +1,9 @@
 #include "panels/FormTags.h"
 
+#include "panels/StartTag.h"
 #include "panels/TagAttributes.h"
+
+#include <algorithm>
 
 #include <array>
 
@@ -116,4 +119,53 @@ QStringList formElementItems()
     for (const char16_t *item : kItems)
         items << QString::fromUtf16(item);
     return items;
+}
+
+std::optional<FormSettings> readForm(const StartTag &tag)
+{
+    FormSettings s;
+    if (tag.is(u"form")) {
+        // The panel writes a bare "<form>" only around a pull-down menu.
+        if (!tag.has(u"action"))
+            s.kind = int(FormElement::PullDown);
+        const QString action = tag.text(u"action");
+        s.recipient = action.startsWith(u"mailto:", Qt::CaseInsensitive) ? action.mid(7) : action;
+        return s;
+    }
+    s.newForm = false;
+    if (tag.is(u"select")) {
+        s.kind = int(FormElement::PullDown);
+        return s;
+    }
+    if (tag.is(u"textarea")) {
+        s.kind = int(FormElement::TextArea);
+        s.rows = numberAttribute(tag, "rows");
+        s.cols = numberAttribute(tag, "cols");
+        s.percent = isPercentAttribute(tag, s.rows ? "rows" : "cols");
+        return s;
+    }
+    if (!tag.is(u"input"))
+        return std::nullopt;
+    const struct {
+        const char16_t *type;
+        FormElement kind;
+    } types[] = {{u"button", FormElement::Button},     {u"submit", FormElement::Submit},
+                 {u"reset", FormElement::Reset},       {u"radio", FormElement::Radio},
+                 {u"password", FormElement::Password}, {u"text", FormElement::Text},
+                 {u"checkbox", FormElement::CheckBox}};
+    // A missing type is a text field, as in browsers.
+    const QString type = tag.value(u"type").value_or(QStringLiteral("text")).trimmed();
+    const auto found = std::find_if(std::begin(types), std::end(types), [&](const auto &t) {
+        return type.compare(QStringView(t.type), Qt::CaseInsensitive) == 0;
+    });
+    if (found == std::end(types))
+        return std::nullopt;
+    s.kind = int(found->kind);
+    s.value = tag.text(u"value");
+    s.checked = tag.has(u"checked");
+    if (found->kind == FormElement::Text) {
+        s.size = numberAttribute(tag, "size");
+        s.maxLength = numberAttribute(tag, "maxlength");
+    }
+    return s;
 }

@@ -31,6 +31,8 @@ struct FormSettings {
     int cols = 0;         // HScroll4, beside "縦幅："; 0 leaves it out
     bool percent = false; // Combo9 item 1
     int options = 1;      // VScroll2, the options of a pull-down menu
+
+    bool operator==(const FormSettings &) const = default;
 };
 
 // Where the caret lands after an element in a new form: at the end of the
@@ -43,3 +45,12 @@ inline constexpr int kBackOffsetInNewForm = 9;
 std::optional<TagPair> buildFormTag(const FormSettings &settings, const QString &sel);
 
 QStringList formElementItems();
+
+struct StartTag;
+
+// A form start tag read back. "<form>" reads as a new form with its mail
+// recipient (a bare one as a pull-down menu's); an element reads as one to add ("追加"), with its
+// kind and the values it carries. Nothing for a tag the form panel does not build.
+std::optional<FormSettings> readForm(const StartTag &tag);
+inline constexpr const char *kFormAttributes[] = {"action", "method",    "type", "value", "checked",
+                                                  "size",   "maxlength", "rows", "cols"};

@@ -7,8 +7,10 @@
 #include "panels/IeOnlyTags.h"
 #include "panels/Module1.h"
 #include "panels/OpenFileChoice.h"
+#include "panels/PanelShow.h"
 #include "panels/SettingsArea.h"
 #include "panels/SpinScrollBar.h"
+#include "platform/CommonDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -270,4 +272,47 @@ void IeOnlyPanel::chooseFile(QLineEdit &target, const QString &filter)
 {
     if (const auto path = chooseFileToOpen(CommonDialog1, std::nullopt, filter))
         target.setText(*path);
+}
+
+void IeOnlyPanel::showMarquee(const MarqueeSettings &s)
+{
+    showComboItem(*Combo10, 0);
+    showComboItem(*Combo11, s.direction);
+    showComboItem(*Combo12, s.behavior);
+    VScroll14->setValue(s.loop);
+    showColorLabel(*Label91, m.sMarqueeBgColor,
+                   s.bgColor.isEmpty() ? std::nullopt : std::optional(s.bgColor));
+    Command30->setFocus();
+}
+
+void IeOnlyPanel::showBackgroundSound(const BackgroundSoundSettings &s)
+{
+    showComboItem(*Combo10, 1);
+    Label84->setText(s.file);
+    VScroll12->setValue(s.loop);
+    CommonDialog1.FileName = s.file;
+    Command30->setFocus();
+}
+
+void IeOnlyPanel::showFloatingFrame(const FloatingFrameSettings &s)
+{
+    showComboItem(*Combo10, 2);
+    Text9->setText(s.file);
+    HScroll7->setValue(s.width);
+    HScroll6->setValue(s.height);
+    (s.alignRight ? Option6 : Option5)->setChecked(true);
+    Check4->setChecked(s.noScrolling);
+    CommonDialog1.FileName = s.file;
+    Command30->setFocus();
+}
+
+void IeOnlyPanel::showMovie(const MovieSettings &s)
+{
+    showComboItem(*Combo10, 3);
+    Text7->setText(s.movie);
+    Text8->setText(s.picture);
+    VScroll15->setValue(s.loop);
+    showComboItem(*Combo14, s.start);
+    CommonDialog1.FileName = s.movie;
+    Command30->setFocus();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/IeOnlyTags.h"
+
 #include <QObject>
 
 class CommonDialog;
@@ -81,6 +83,13 @@ public:
     void Command51_Click();
     void Command52_Click();
     void Command53_Click();
+
+    // Editing one of the four tags: Combo10 chooses its area, whose
+    // controls show the settings; the file dialogs offer the tag's file.
+    void showMarquee(const MarqueeSettings &settings);
+    void showBackgroundSound(const BackgroundSoundSettings &settings);
+    void showFloatingFrame(const FloatingFrameSettings &settings);
+    void showMovie(const MovieSettings &settings);
 
 private:
     void createMarqueeArea(QGroupBox &frame);

@@ -1,5 +1,8 @@
 #include "panels/IeOnlyTags.h"
 
+#include "panels/StartTag.h"
+#include "panels/TagAttributes.h"
+
 namespace
 {
 
@@ -64,4 +67,53 @@ TagPair buildMovieTag(const MovieSettings &settings)
     if (settings.start != 0)
         tag += quoted("start", QStringLiteral("mouseover"));
     return singleTag(tag + u'>');
+}
+
+namespace
+{
+
+int readLoop(const StartTag &tag)
+{
+    const QString loop = tag.text(u"loop").trimmed();
+    if (loop.compare(u"infinite", Qt::CaseInsensitive) == 0 || loop == u"-1")
+        return kEndlessRepeat;
+    const int count = loop.toInt();
+    return count >= 1 && count < kEndlessRepeat ? count : 1;
+}
+
+bool valueIs(const StartTag &tag, const char16_t *name, const char16_t *value)
+{
+    return tag.text(name).trimmed().compare(QStringView(value), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+MarqueeSettings readMarquee(const StartTag &tag)
+{
+    MarqueeSettings s;
+    if (const TagAttribute *bgcolor = tag.find(u"bgcolor"))
+        s.bgColor = bgcolor->text.mid(bgcolor->text.indexOf(u'=') + 1).trimmed();
+    s.loop = readLoop(tag);
+    s.behavior = valueIs(tag, u"behavior", u"slide")       ? 1
+                 : valueIs(tag, u"behavior", u"alternate") ? 2
+                                                           : 0;
+    s.direction = valueIs(tag, u"direction", u"right") ? 1 : 0;
+    return s;
+}
+
+BackgroundSoundSettings readBackgroundSound(const StartTag &tag)
+{
+    return {tag.text(u"src"), readLoop(tag)};
+}
+
+FloatingFrameSettings readFloatingFrame(const StartTag &tag)
+{
+    return {tag.text(u"src"), numberAttribute(tag, "width"), numberAttribute(tag, "height"),
+            valueIs(tag, u"align", u"right"), valueIs(tag, u"scrolling", u"no")};
+}
+
+MovieSettings readMovie(const StartTag &tag)
+{
+    return {tag.text(u"dynsrc"), tag.text(u"src"), readLoop(tag),
+            valueIs(tag, u"start", u"mouseover") ? 1 : 0};
 }

@@ -13,11 +13,13 @@ struct MarqueeSettings {
     int loop = 1;      // VScroll14
     int behavior = 0;  // Combo12 item, -1 for typed text
     int direction = 0; // Combo11 item, -1 for typed text
+    bool operator==(const MarqueeSettings &) const = default;
 };
 
 struct BackgroundSoundSettings {
     QString file; // Label84
     int loop = 1; // VScroll12
+    bool operator==(const BackgroundSoundSettings &) const = default;
 };
 
 struct FloatingFrameSettings {
@@ -26,6 +28,7 @@ struct FloatingFrameSettings {
     int height = 1; // HScroll6
     bool alignRight = false;
     bool noScrolling = false; // Check4
+    bool operator==(const FloatingFrameSettings &) const = default;
 };
 
 struct MovieSettings {
@@ -33,6 +36,7 @@ struct MovieSettings {
     QString picture; // Text8, shown where movies are not supported
     int loop = 1;    // VScroll15
     int start = 0;   // Combo14 item, -1 for typed text
+    bool operator==(const MovieSettings &) const = default;
 };
 
 // The loop value of a repeat count: "infinite" for 11, else the number.
@@ -46,3 +50,18 @@ TagPair buildBackgroundSoundTag(const BackgroundSoundSettings &settings);
 TagPair buildFloatingFrameTag(const FloatingFrameSettings &settings, const QString &sel);
 // <img dynsrc src loop start>, which replaces a selection.
 TagPair buildMovieTag(const MovieSettings &settings);
+
+struct StartTag;
+
+// The inverses of the four builders. A loop of "infinite" (any case) reads
+// as endless; a missing or unreadable one as 1. A marquee's colour is kept
+// as the palette stores it, quotes and all.
+MarqueeSettings readMarquee(const StartTag &tag);
+BackgroundSoundSettings readBackgroundSound(const StartTag &tag);
+FloatingFrameSettings readFloatingFrame(const StartTag &tag);
+MovieSettings readMovie(const StartTag &tag);
+inline constexpr const char *kMarqueeAttributes[] = {"bgcolor", "loop", "behavior", "direction"};
+inline constexpr const char *kBackgroundSoundAttributes[] = {"src", "loop"};
+inline constexpr const char *kFloatingFrameAttributes[] = {"src", "width", "height", "align",
+                                                           "scrolling"};
+inline constexpr const char *kMovieAttributes[] = {"dynsrc", "src", "loop", "start"};

@@ -150,3 +150,20 @@ void LinkPanel::Command33_Click()
     m.sPickedFile = *file;
     InsertTag(Text1, buildDownloadTag(m.sPickedFile, Text1.selText()));
 }
+
+void LinkPanel::show(const LinkReading &link)
+{
+    form6.preset(link.text);
+    if (!link.file.isEmpty())
+        CommonDialog1.FileName = link.file;
+    const struct {
+        int request;
+        QPushButton *button;
+    } buttons[] = {{Request::MailLink, Command32},    {Request::LinkPoint, Command64},
+                   {Request::TargetLink, Command65},  {Request::FileLink, Command16},
+                   {Request::PictureLink, Command22}, {Request::ExternalLink, Command63}};
+    for (const auto &row : buttons) {
+        if (row.request == link.request)
+            row.button->setFocus();
+    }
+}

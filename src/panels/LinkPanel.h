@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/LinkTags.h"
+
 #include <QObject>
 #include <optional>
 
@@ -35,6 +37,11 @@ public:
     void Command22_Click();
     void Command63_Click();
     void Command33_Click();
+
+    // Editing a link: its file in the file dialog and its typed text (a
+    // title, an address or a name) in the prompt, with the focus on the
+    // button that asks for them.
+    void show(const LinkReading &link);
 
 private:
     // Sets the request, the prompt's caption and, where given, its label,

@@ -1,6 +1,7 @@
 #include "panels/LinkTags.h"
 
 #include "panels/Module1.h"
+#include "panels/StartTag.h"
 
 namespace
 {
@@ -50,4 +51,37 @@ std::optional<TagPair> buildLinkPromptTag(int request, const LinkPromptInput &in
 TagPair buildDownloadTag(const QString &file, const QString &sel)
 {
     return anchor(QStringLiteral("href=") + quoted(file), sel);
+}
+
+namespace
+{
+
+// "http:", "ftp:", ...: letters, then a colon, before any '/'.
+bool hasScheme(const QString &address)
+{
+    const qsizetype colon = address.indexOf(u':');
+    if (colon < 2)
+        return false; // none, or a drive letter ("C:\...")
+    for (qsizetype i = 0; i < colon; ++i) {
+        if (!address[i].isLetter())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+LinkReading readLink(const StartTag &tag)
+{
+    const std::optional<QString> href = tag.value(u"href");
+    if (!href) {
+        return {Request::LinkPoint, tag.text(u"name"), {}};
+    }
+    if (href->startsWith(u"mailto:", Qt::CaseInsensitive))
+        return {Request::MailLink, href->mid(7), {}};
+    if (href->startsWith(u'#'))
+        return {Request::TargetLink, href->mid(1), {}};
+    if (hasScheme(*href) && !tag.has(u"title"))
+        return {Request::ExternalLink, *href, {}};
+    return {Request::FileLink, tag.text(u"title"), *href};
 }

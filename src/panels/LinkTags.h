@@ -19,3 +19,18 @@ std::optional<TagPair> buildLinkPromptTag(int request, const LinkPromptInput &in
 
 // The download link around the selection, the caret before "</a>".
 TagPair buildDownloadTag(const QString &file, const QString &sel);
+
+struct StartTag;
+
+// An anchor read back: the request code of the prompt that builds it and
+// what the prompt and the file dialog held. The typed text is the title of
+// a file link and the address or name itself for the others; an address
+// with a scheme ("http://...") is an external link, any other a file link.
+struct LinkReading {
+    int request = 0;
+    QString text;
+    QString file;
+    bool operator==(const LinkReading &) const = default;
+};
+LinkReading readLink(const StartTag &tag);
+inline constexpr const char *kLinkAttributes[] = {"href", "name", "title"};

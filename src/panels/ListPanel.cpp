@@ -3,6 +3,7 @@
 #include "editor/InsertTag.h"
 #include "editor/TextBox.h"
 #include "panels/Controls.h"
+#include "panels/PanelShow.h"
 #include "panels/SpinScrollBar.h"
 
 #include <QComboBox>
@@ -71,6 +72,17 @@ void ListPanel::selectFirstItems()
 ListSettings ListPanel::settings() const
 {
     return {VScroll3->value(), Label40->text().toInt(), Combo2->currentText()};
+}
+
+void ListPanel::show(const ListSettings &s, ListButton button)
+{
+    VScroll3->setValue(s.bulletedItems);
+    VScroll4->setValue(s.orderedItems);
+    showComboText(*Combo2, s.type);
+    QPushButton *builder = button == ListButton::Ordered    ? Command25
+                           : button == ListButton::Bulleted ? Command26
+                                                            : Command24;
+    builder->setFocus();
 }
 
 void ListPanel::insert(ListButton button)

@@ -35,8 +35,12 @@ public:
     void Command26_Click();
     void Command25_Click();
 
-private:
+    // What the controls hold, and the inverse: the controls set to the
+    // settings, with the focus on the button that builds `button`.
     ListSettings settings() const;
+    void show(const ListSettings &settings, ListButton button);
+
+private:
     void insert(ListButton button);
 
     TextBox &Text1;

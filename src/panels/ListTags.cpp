@@ -1,5 +1,7 @@
 #include "panels/ListTags.h"
 
+#include "panels/StartTag.h"
+
 namespace
 {
 
@@ -35,4 +37,14 @@ QStringList numberingTypeItems()
 {
     return {QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("I"), QStringLiteral("i"),
             QStringLiteral("1")};
+}
+
+ListReading readList(const StartTag &tag)
+{
+    ListReading r{ListButton::Bulleted, {}};
+    if (tag.is(u"ol")) {
+        r.button = ListButton::Ordered;
+        r.settings.type = tag.text(u"type");
+    }
+    return r;
 }

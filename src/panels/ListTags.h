@@ -16,6 +16,8 @@ struct ListSettings {
     int bulletedItems = 1;              // VScroll3
     int orderedItems = 1;               // the number shown in Label40
     QString type = QStringLiteral("A"); // Combo2's chosen item
+
+    bool operator==(const ListSettings &) const = default;
 };
 
 // The text of one button. The two lists with items replace a selection and
@@ -24,3 +26,15 @@ TagPair buildListTag(ListButton button, const ListSettings &settings, const QStr
 
 // The numbering styles of Combo2, in list order.
 QStringList numberingTypeItems();
+
+struct StartTag;
+
+// A list start tag read back: "<ul>" is the list with items, "<ol>" the
+// numbered one with its type. The number of items is the element's content
+// and keeps its start value.
+struct ListReading {
+    ListButton button;
+    ListSettings settings;
+};
+ListReading readList(const StartTag &tag);
+inline constexpr const char *kListAttributes[] = {"type"};

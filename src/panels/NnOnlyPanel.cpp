@@ -4,6 +4,7 @@
 #include "editor/TextBox.h"
 #include "panels/Controls.h"
 #include "panels/NnOnlyTags.h"
+#include "panels/PanelShow.h"
 #include "panels/SettingsArea.h"
 #include "panels/SpinScrollBar.h"
 
@@ -122,4 +123,22 @@ void NnOnlyPanel::BuildMultiCol()
 void NnOnlyPanel::BuildSpacer()
 {
     InsertTag(Text1, buildSpacerTag({vscSpacer->value(), cboSpacer->currentIndex()}));
+}
+
+void NnOnlyPanel::showMultiCol(const MultiColSettings &s)
+{
+    showComboItem(*cboNN, 0);
+    vscCols->setValue(s.cols);
+    vscGutter->setValue(s.gutter);
+    vscWidth->setValue(s.width);
+    showComboItem(*cboWidth, s.widthUnit);
+    cmdNN->setFocus();
+}
+
+void NnOnlyPanel::showSpacer(const SpacerSettings &s)
+{
+    showComboItem(*cboNN, 1);
+    vscSpacer->setValue(s.size);
+    showComboItem(*cboSpacer, s.type);
+    cmdNN->setFocus();
 }

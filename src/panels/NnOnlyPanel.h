@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/NnOnlyTags.h"
+
 #include <QObject>
 
 class QComboBox;
@@ -41,6 +43,11 @@ public:
 
     void cboNN_Click();
     void cmdNN_Click();
+
+    // Editing either tag: cboNN brings its area to the front, whose
+    // controls show the settings.
+    void showMultiCol(const MultiColSettings &settings);
+    void showSpacer(const SpacerSettings &settings);
 
 private:
     void BuildMultiCol();

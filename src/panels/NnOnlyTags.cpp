@@ -1,5 +1,10 @@
 #include "panels/NnOnlyTags.h"
 
+#include "panels/StartTag.h"
+#include "panels/TagAttributes.h"
+
+#include <algorithm>
+
 TagPair buildMultiColTag(const MultiColSettings &settings, const QString &sel)
 {
     QString open = QStringLiteral("<multicol cols=\"%1\"").arg(settings.cols);
@@ -18,4 +23,17 @@ TagPair buildSpacerTag(const SpacerSettings &settings)
                          .arg(QString::number(settings.size), settings.type > 0
                                                                   ? QStringLiteral("vertical")
                                                                   : QStringLiteral("horizontal")));
+}
+
+MultiColSettings readMultiCol(const StartTag &tag)
+{
+    return {std::max(1, numberAttribute(tag, "cols")), numberAttribute(tag, "gutter"),
+            numberAttribute(tag, "width"), isPercentAttribute(tag, "width") ? 1 : 0};
+}
+
+SpacerSettings readSpacer(const StartTag &tag)
+{
+    const bool vertical =
+        tag.text(u"type").trimmed().compare(u"vertical", Qt::CaseInsensitive) == 0;
+    return {std::max(1, numberAttribute(tag, "size")), vertical ? 1 : 0};
 }

@@ -6,6 +6,7 @@
 #include "panels/OpenFileChoice.h"
 #include "panels/PluginTags.h"
 #include "panels/SettingsArea.h"
+#include "platform/CommonDialog.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -54,4 +55,13 @@ void PluginPanel::Command55_Click()
             CommonDialog1, std::nullopt,
             QStringLiteral("Shockwaveﾌｧｲﾙ(*.dcr)|*.dcr;*.dir;*.dxr|すべてのﾌｧｲﾙ(*.*)|*.*|")))
         Text10->setText(*path);
+}
+
+void PluginPanel::show(const PluginSettings &s)
+{
+    HScroll9->setValue(s.width);
+    HScroll8->setValue(s.height);
+    Text10->setText(s.file);
+    CommonDialog1.FileName = s.file;
+    Command54->setFocus();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/PluginTags.h"
+
 #include <QObject>
 
 class CommonDialog;
@@ -30,6 +32,10 @@ public:
 
     void Command54_Click();
     void Command55_Click();
+
+    // Editing an embed tag: the bars and the file box show it, and the
+    // file dialog offers its file.
+    void show(const PluginSettings &settings);
 
 private:
     TextBox &Text1;

@@ -1,5 +1,6 @@
 #include "panels/RulePictureTags.h"
 
+#include "panels/StartTag.h"
 #include "panels/TagAttributes.h"
 
 namespace
@@ -44,4 +45,44 @@ TagPair buildPlainRuleTag(const QString &color)
 TagPair buildPlainPictureTag(const QString &file)
 {
     return singleTag(QStringLiteral("<img src=\"%1\">").arg(file));
+}
+
+namespace
+{
+
+Alignment readAlignment(const StartTag &tag)
+{
+    const QString align = tag.text(u"align").trimmed();
+    if (align.compare(u"right", Qt::CaseInsensitive) == 0)
+        return Alignment::Right;
+    if (align.compare(u"center", Qt::CaseInsensitive) == 0 ||
+        align.compare(u"middle", Qt::CaseInsensitive) == 0)
+        return Alignment::Center;
+    return Alignment::Left;
+}
+
+} // namespace
+
+PictureReading readPicture(const StartTag &tag)
+{
+    PictureReading r;
+    r.file = tag.text(u"src");
+    r.settings.align = readAlignment(tag);
+    r.settings.width = numberAttribute(tag, "width");
+    r.settings.height = numberAttribute(tag, "height");
+    r.settings.percent = isPercentAttribute(tag, "width") || isPercentAttribute(tag, "height");
+    return r;
+}
+
+RuleReading readRule(const StartTag &tag)
+{
+    RuleReading r;
+    r.settings.align = readAlignment(tag);
+    r.settings.width = numberAttribute(tag, "width");
+    r.settings.height = numberAttribute(tag, "size");
+    r.settings.percent = isPercentAttribute(tag, "width");
+    r.settings.noshade = tag.has(u"noshade");
+    if (const auto color = tag.value(u"color"))
+        r.color = QStringLiteral(" color=\"%1\"").arg(*color);
+    return r;
 }

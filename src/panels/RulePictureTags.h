@@ -11,6 +11,8 @@ struct RulePictureSettings {
     bool percent = false; // Combo1 item 1 "％"
     Alignment align = Alignment::Left;
     bool noshade = false; // Check1, rules only
+
+    bool operator==(const RulePictureSettings &) const = default;
 };
 
 // sel<hr align width size color noshade>: the selection stays and the rule
@@ -22,3 +24,26 @@ TagPair buildPictureTag(const RulePictureSettings &settings, const QString &file
 // The texts of "そのまま": the tag with its colour or file only.
 TagPair buildPlainRuleTag(const QString &color);
 TagPair buildPlainPictureTag(const QString &file);
+
+struct StartTag;
+
+// A picture tag read back: the dialog's settings and the picture file.
+struct PictureReading {
+    RulePictureSettings settings;
+    QString file;
+    bool operator==(const PictureReading &) const = default;
+};
+// A rule read back: the dialog's settings and the colour attribute as the
+// palette leaves it in sRuleColor (" color=\"#hex\"", empty for none).
+struct RuleReading {
+    RulePictureSettings settings;
+    QString color;
+    bool operator==(const RuleReading &) const = default;
+};
+
+// The inverses of buildPictureTag and buildRuleTag. A missing number reads
+// as 0, a missing alignment as left; "%" on either size means per cent.
+PictureReading readPicture(const StartTag &tag);
+RuleReading readRule(const StartTag &tag);
+inline constexpr const char *kPictureAttributes[] = {"src", "align", "height", "width"};
+inline constexpr const char *kRuleAttributes[] = {"align", "width", "size", "color", "noshade"};

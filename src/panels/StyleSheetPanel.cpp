@@ -7,6 +7,8 @@
 #include "panels/Module1.h"
 #include "panels/OpenFileChoice.h"
 #include "panels/SpinScrollBar.h"
+#include "panels/PanelShow.h"
+#include "platform/CommonDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -383,4 +385,41 @@ void StyleSheetPanel::Command48_Click()
 void StyleSheetPanel::Command43_Click()
 {
     InsertTag(Text1, buildStyleComment(Text1.selText()));
+}
+
+namespace
+{
+
+// Chooses "新規" or "追加" as a click would, leaving a chosen one alone.
+void chooseOption(QRadioButton &option)
+{
+    if (!option.isChecked())
+        option.click();
+}
+
+} // namespace
+
+void StyleSheetPanel::show(const StyleSheetSettings &s)
+{
+    chooseOption(s.addOnly ? *Option4 : *Option3);
+    showComboItem(*Combo6, s.kind);
+    Check5->setChecked(s.wholeTag);
+    showComboItem(*Combo7, s.tagItem);
+    Text4->setText(s.className);
+    const StyleDeclarations &d = s.declarations;
+    showComboText(*Label76, d.font);
+    HScroll5->setValue(d.size.toInt());
+    showColorLabel(*Label69, m.sStyleTextColor, d.color);
+    showColorLabel(*Label70, m.sStyleBackColor, d.background);
+    Label71->setText(d.image);
+    if (!s.file.isEmpty())
+        CommonDialog1.FileName = s.file;
+    Command29->setFocus();
+}
+
+void StyleSheetPanel::showHint(const QString &hint)
+{
+    chooseOption(*Option3);
+    Text2->setText(hint);
+    Command46->setFocus();
 }

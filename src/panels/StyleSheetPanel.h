@@ -83,10 +83,17 @@ public:
     void Command48_Click();
     void Command43_Click();
 
+    // What the builder's controls hold, and the inverse: kind, option, tag,
+    // class and declarations set to the settings (colour swatches as the
+    // palette leaves them), the style sheet dialog offering its file.
+    StyleSheetSettings settings() const;
+    void show(const StyleSheetSettings &settings);
+    // Editing a hint: "新規" chosen and the hint in its box.
+    void showHint(const QString &hint);
+
 private:
     void createSettingsArea(QGroupBox &frame);
     void createLowerRows(QGroupBox &frame);
-    StyleSheetSettings settings() const;
     bool directKindChosen() const;
 
     Module1 &m;

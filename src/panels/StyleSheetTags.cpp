@@ -1,5 +1,7 @@
 #include "panels/StyleSheetTags.h"
 
+#include "panels/StartTag.h"
+
 #include <array>
 
 namespace
@@ -151,4 +153,63 @@ std::optional<QString> targetTagName(int item)
     if (item < 0 || item >= int(kTargetTags.size()))
         return std::nullopt;
     return QString::fromUtf16(kTargetTags[std::size_t(item)].tag);
+}
+
+StyleDeclarations readStyleDeclarations(const QString &style)
+{
+    StyleDeclarations d;
+    for (const QString &declaration : style.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype colon = declaration.indexOf(u':');
+        if (colon < 0)
+            continue;
+        const QString property = declaration.left(colon).trimmed().toLower();
+        const QString value = declaration.mid(colon + 1).trimmed();
+        if (property == u"font-family") {
+            d.font = value;
+        } else if ((property == u"font-size" || property == u"font") &&
+                   value.endsWith(u"pt", Qt::CaseInsensitive)) {
+            d.size = value.chopped(2).trimmed();
+        } else if (property == u"color") {
+            d.color = value;
+        } else if (property == u"background") {
+            d.background = value;
+        } else if (property == u"background-image" && value.startsWith(u"url(") &&
+                   value.endsWith(u')')) {
+            d.image = value.mid(4, value.size() - 5);
+        }
+    }
+    return d;
+}
+
+std::optional<StyleSheetSettings> readStyleSheet(const StartTag &tag)
+{
+    StyleSheetSettings s;
+    if (tag.is(u"link") && tag.text(u"rel").compare(u"stylesheet", Qt::CaseInsensitive) == 0) {
+        s.kind = int(StyleKind::SheetLink);
+        s.file = tag.text(u"href");
+        return s;
+    }
+    const std::optional<QString> style = tag.value(u"style");
+    if (!style)
+        return std::nullopt;
+    s.declarations = readStyleDeclarations(*style);
+    if (tag.is(u"span")) {
+        s.kind = int(StyleKind::Span);
+        return s;
+    }
+    for (std::size_t item = 0; item < kTargetTags.size(); ++item) {
+        if (tag.is(kTargetTags[item].tag)) {
+            s.tagItem = int(item);
+            s.tag = QString::fromUtf16(kTargetTags[item].tag);
+            return s;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> readHint(const StartTag &tag)
+{
+    if (!tag.is(u"span") || tag.has(u"style"))
+        return std::nullopt;
+    return tag.value(u"title");
 }

@@ -24,6 +24,8 @@ struct StyleDeclarations {
     std::optional<QString> color;       // sStyleTextColor while Label69 is not "NOTHING"
     std::optional<QString> background;  // sStyleBackColor while Label70 is not "NOTHING"
     QString image;                      // Label71's text
+
+    bool operator==(const StyleDeclarations &) const = default;
 };
 
 // What the style sheet panel holds at the moment Command29 is clicked.
@@ -36,6 +38,8 @@ struct StyleSheetSettings {
     QString className;    // Text4
     QString file;         // the style sheet chosen for kind 2
     StyleDeclarations declarations;
+
+    bool operator==(const StyleSheetSettings &) const = default;
 };
 
 // The declarations joined by ";", none leading or trailing.
@@ -56,3 +60,16 @@ TagPair buildStyleComment(const QString &sel);
 QStringList styleKindItems();
 QStringList targetTagItems();
 std::optional<QString> targetTagName(int item);
+
+struct StartTag;
+
+// The declarations of a style attribute read back; ones the panel does not
+// write are not read.
+StyleDeclarations readStyleDeclarations(const QString &style);
+// A start tag that Command29 builds, read back: a target tag with a style
+// (kind 0, the whole tag), a span with a style (kind 1), a link to a style
+// sheet (kind 2). Nothing for any other tag.
+std::optional<StyleSheetSettings> readStyleSheet(const StartTag &tag);
+// The hint of a span that Command46 builds, or nothing for another tag.
+std::optional<QString> readHint(const StartTag &tag);
+inline constexpr const char *kStyleSheetAttributes[] = {"style", "rel", "type", "href", "title"};

@@ -5,9 +5,11 @@
 #include "panels/Controls.h"
 #include "panels/Module1.h"
 #include "panels/OpenFileChoice.h"
+#include "panels/PanelShow.h"
 #include "panels/SpinScrollBar.h"
 #include "panels/TagAttributes.h"
 #include "panels/ValueMirror.h"
+#include "platform/CommonDialog.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -184,6 +186,24 @@ TableSettings TablePanel::settings() const
     s.borderColor = chosenColor(*Label54, m.sBorderColor);
     s.background = Label50->text();
     return s;
+}
+
+void TablePanel::show(const TableSettings &s)
+{
+    // The unit first: it sets the ranges of width and height.
+    showComboItem(*Combo8, s.percent ? 1 : 0);
+    VScroll11->setValue(s.cellsPerRow);
+    VScroll10->setValue(s.rows);
+    VScroll9->setValue(s.cellspacing);
+    VScroll5->setValue(s.border);
+    VScroll8->setValue(s.cellpadding);
+    VScroll6->setValue(s.width);
+    VScroll7->setValue(s.height);
+    showColorLabel(*Label51, m.sCellColor, s.cellColor);
+    showColorLabel(*Label54, m.sBorderColor, s.borderColor);
+    Label50->setText(s.background);
+    if (!s.background.isEmpty())
+        CommonDialog1.FileName = s.background;
 }
 
 void TablePanel::Command20_Click()

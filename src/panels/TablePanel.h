@@ -62,9 +62,12 @@ public:
     void Command61_Click();
     void Command62_Click();
 
-private:
+    // The controls as settings() reads them; show() puts settings back, as
+    // for editing a table tag. The picture dialog then offers its file.
     TableSettings settings() const;
+    void show(const TableSettings &settings);
 
+private:
     Module1 &m;
     TextBox &Text1;
     CommonDialog &CommonDialog1;

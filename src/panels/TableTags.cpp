@@ -1,5 +1,6 @@
 #include "panels/TableTags.h"
 
+#include "panels/StartTag.h"
 #include "panels/TagAttributes.h"
 
 namespace
@@ -35,4 +36,19 @@ TagPair buildTableTag(const TableSettings &s)
         textAttribute("background", s.background) + u'>' + rowLines(s.rows, s.cellsPerRow) +
         QStringLiteral("</table>");
     return singleTag(table);
+}
+
+TableSettings readTable(const StartTag &tag)
+{
+    TableSettings s;
+    s.width = numberAttribute(tag, "width");
+    s.height = numberAttribute(tag, "height");
+    s.percent = isPercentAttribute(tag, s.width ? "width" : "height");
+    s.border = numberAttribute(tag, "border");
+    s.cellspacing = numberAttribute(tag, "cellspacing");
+    s.cellpadding = numberAttribute(tag, "cellpadding");
+    s.cellColor = optionalAttribute(tag, "bgcolor");
+    s.borderColor = optionalAttribute(tag, "bordercolor");
+    s.background = tag.text(u"background");
+    return s;
 }

@@ -20,9 +20,22 @@ struct TableSettings {
     std::optional<QString> cellColor;   // bgcolor
     std::optional<QString> borderColor; // bordercolor
     QString background;                 // picture file, unchanged; empty for none
+
+    bool operator==(const TableSettings &) const = default;
 };
 
 // An empty table, one tag per line: rows indented by two blanks, cells by
 // four, CR LF after every line but "</table>". It replaces a selection and
 // leaves the caret after it.
 TagPair buildTableTag(const TableSettings &settings);
+
+struct StartTag;
+
+// The settings a table start tag was built from: the inverse of
+// buildTableTag over the attributes (the rows and cells are the element's
+// content and keep their start values). A missing number reads as 0.
+TableSettings readTable(const StartTag &tag);
+// The attributes the table panel writes.
+inline constexpr const char *kTableAttributes[] = {"width",       "height",      "border",
+                                                   "cellspacing", "cellpadding", "bgcolor",
+                                                   "bordercolor", "background"};

@@ -1,5 +1,7 @@
 #include "panels/TagAttributes.h"
 
+#include "panels/StartTag.h"
+
 #include <QStringList>
 
 QString sizeAttribute(const char *name, int value, const QString &unit)
@@ -25,4 +27,23 @@ QString unitText(bool percent)
 QStringList unitItems()
 {
     return {QStringLiteral("ピクセル"), QStringLiteral("％")};
+}
+
+int numberAttribute(const StartTag &tag, const char *name)
+{
+    const QString value = tag.text(QString::fromLatin1(name)).trimmed();
+    qsizetype digits = 0;
+    while (digits < value.size() && value[digits].isDigit() && digits < 9)
+        ++digits;
+    return value.left(digits).toInt();
+}
+
+bool isPercentAttribute(const StartTag &tag, const char *name)
+{
+    return tag.text(QString::fromLatin1(name)).trimmed().endsWith(u'%');
+}
+
+std::optional<QString> optionalAttribute(const StartTag &tag, const char *name)
+{
+    return tag.value(QString::fromLatin1(name));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // Attribute parts of a tag: each begins with its own blank, so a tag is its
 // parts joined in a fixed order.
@@ -16,3 +17,17 @@ QString unitText(bool percent);
 
 // The items of the unit lists: pixels (0) and percent (1).
 QStringList unitItems();
+
+struct StartTag;
+
+// Reading attribute parts back.
+
+// The number a value starts with ("80%" gives 80), 0 when it starts with
+// none or the attribute is missing.
+int numberAttribute(const StartTag &tag, const char *name);
+
+// Whether the value of the attribute ends in "%".
+bool isPercentAttribute(const StartTag &tag, const char *name);
+
+// The value of the attribute, or nothing when it is missing.
+std::optional<QString> optionalAttribute(const StartTag &tag, const char *name);

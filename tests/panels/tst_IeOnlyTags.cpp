@@ -1,6 +1,4 @@
-#include "panels/IeOnlyTags.h"
-
-#include "TagPairPrinting.h"
+#include "IeOnlyTagRows.h"
 
 #include <QTest>
 
@@ -10,62 +8,37 @@ class TestIeOnlyTags : public QObject
 {
     Q_OBJECT
 private slots:
-    void texts_data()
+    void marquee_data() { addMarqueeRows(); }
+    void marquee()
     {
-        QTest::addColumn<TagPair>("pair");
-        QTest::addColumn<TagPair>("expected");
-
-        const auto marquee = [](const QString &attributes) {
-            return TagPair{"<marquee" + attributes + ">abc</marquee>",
-                           "<marquee" + attributes + "></marquee>", 10};
-        };
-        QTest::newRow("marquee, start values")
-            << buildMarqueeTag({}, "abc") << marquee(" loop=\"1\"");
-        QTest::newRow("marquee, everything")
-            << buildMarqueeTag({"\"#FFFF00\"", 10, 2, 1}, "abc")
-            << marquee(" bgcolor=\"#FFFF00\" loop=\"10\" behavior=\"alternate\" "
-                       "direction=\"right\"");
-        QTest::newRow("marquee, endless, slide")
-            << buildMarqueeTag({{}, 11, 1, 0}, "abc")
-            << marquee(" loop=\"infinite\" behavior=\"slide\"");
-        QTest::newRow("marquee, typed texts select nothing")
-            << buildMarqueeTag({{}, 2, -1, -1}, "abc") << marquee(" loop=\"2\"");
-
-        QTest::newRow("background sound")
-            << buildBackgroundSoundTag({"/home/u/My Music/a.wav", 3})
-            << singleTag("<bgsound src=\"/home/u/My Music/a.wav\" loop=\"3\">");
-        QTest::newRow("background sound, endless, no file")
-            << buildBackgroundSoundTag({{}, 11})
-            << singleTag("<bgsound src=\"\" loop=\"infinite\">");
-
-        QTest::newRow("floating frame, start values")
-            << buildFloatingFrameTag({}, "abc")
-            << TagPair{"<iframe src=\"\" width=\"1\" height=\"1\">abc</iframe>",
-                       "<iframe src=\"\" width=\"1\" height=\"1\"></iframe>", 9};
-        QTest::newRow("floating frame, right, no scrolling")
-            << buildFloatingFrameTag({"C:\\web\\a%1.html", 500, 120, true, true}, {})
-            << TagPair{"<iframe src=\"C:\\web\\a%1.html\" width=\"500\" height=\"120\" "
-                       "align=\"right\" scrolling=\"no\"></iframe>",
-                       "<iframe src=\"C:\\web\\a%1.html\" width=\"500\" height=\"120\" "
-                       "align=\"right\" scrolling=\"no\"></iframe>",
-                       9};
-
-        QTest::newRow("movie, start values")
-            << buildMovieTag({}) << singleTag("<img dynsrc=\"\" src=\"\" loop=\"1\">");
-        QTest::newRow("movie, on mouse over, endless")
-            << buildMovieTag({"/m/a.avi", "/m/a.gif", 11, 1})
-            << singleTag("<img dynsrc=\"/m/a.avi\" src=\"/m/a.gif\" loop=\"infinite\" "
-                         "start=\"mouseover\">");
-        QTest::newRow("movie, typed start text")
-            << buildMovieTag({"a.avi", "a.gif", 4, -1})
-            << singleTag("<img dynsrc=\"a.avi\" src=\"a.gif\" loop=\"4\" start=\"mouseover\">");
+        QFETCH(MarqueeSettings, settings);
+        QFETCH(TagPair, expected);
+        QCOMPARE(buildMarqueeTag(settings, "abc"), expected);
     }
 
-    void texts()
+    void backgroundSound_data() { addBackgroundSoundRows(); }
+    void backgroundSound()
     {
-        QFETCH(TagPair, pair);
+        QFETCH(BackgroundSoundSettings, settings);
         QFETCH(TagPair, expected);
-        QCOMPARE(pair, expected);
+        QCOMPARE(buildBackgroundSoundTag(settings), expected);
+    }
+
+    void floatingFrame_data() { addFloatingFrameRows(); }
+    void floatingFrame()
+    {
+        QFETCH(FloatingFrameSettings, settings);
+        QFETCH(QString, sel);
+        QFETCH(TagPair, expected);
+        QCOMPARE(buildFloatingFrameTag(settings, sel), expected);
+    }
+
+    void movie_data() { addMovieRows(); }
+    void movie()
+    {
+        QFETCH(MovieSettings, settings);
+        QFETCH(TagPair, expected);
+        QCOMPARE(buildMovieTag(settings), expected);
     }
 };
 

@@ -1,54 +1,24 @@
-#include "panels/RulePictureTags.h"
+#include "RulePictureTagRows.h"
 
 #include "TagPairPrinting.h"
 
 #include <QTest>
-
-Q_DECLARE_METATYPE(RulePictureSettings)
-
-namespace
-{
-
-RulePictureSettings make(int width, int height, bool percent, Alignment align, bool noshade)
-{
-    return {width, height, percent, align, noshade};
-}
-
-const QString kColor = QStringLiteral(" color=\"#FF0000\"");
-const QString kFile = QStringLiteral("C:\\My Pictures\\a b.gif");
-
-} // namespace
 
 // The texts of the rule and picture dialog for both kinds.
 class TestRulePictureTags : public QObject
 {
     Q_OBJECT
 private slots:
-    void rule_data()
-    {
-        QTest::addColumn<RulePictureSettings>("settings");
-        QTest::addColumn<QString>("rule");
-
-        QTest::newRow("first values")
-            << RulePictureSettings{}
-            << "<hr align=\"left\" width=\"10\" size=\"10\"" + kColor + ">";
-        QTest::newRow("right, percent, noshade")
-            << make(50, 3, true, Alignment::Right, true)
-            << "<hr align=\"right\" width=\"50%\" size=\"3\"" + kColor + " noshade>";
-        QTest::newRow("center, no width") << make(0, 200, false, Alignment::Center, false)
-                                          << "<hr align=\"center\" size=\"200\"" + kColor + ">";
-        QTest::newRow("both zero") << make(0, 0, true, Alignment::Left, true)
-                                   << "<hr align=\"left\"" + kColor + " noshade>";
-    }
+    void rule_data() { addRuleRows(); }
 
     void rule()
     {
         QFETCH(RulePictureSettings, settings);
         QFETCH(QString, rule);
         // The selection stays and the rule follows it.
-        QCOMPARE(buildRuleTag(settings, kColor, QStringLiteral("abc")),
+        QCOMPARE(buildRuleTag(settings, kRuleColor, QStringLiteral("abc")),
                  (TagPair{"abc" + rule, rule, 0}));
-        QCOMPARE(buildRuleTag(settings, kColor, {}), (TagPair{rule, rule, 0}));
+        QCOMPARE(buildRuleTag(settings, kRuleColor, {}), (TagPair{rule, rule, 0}));
     }
 
     void ruleWithoutColor()
@@ -57,36 +27,20 @@ private slots:
                  QStringLiteral("<hr align=\"left\" width=\"10\" size=\"10\">"));
     }
 
-    void picture_data()
-    {
-        QTest::addColumn<RulePictureSettings>("settings");
-        QTest::addColumn<QString>("tag");
-
-        QTest::newRow("first values")
-            << RulePictureSettings{}
-            << "<img src=\"" + kFile + "\" align=\"left\" height=\"10\" width=\"10\">";
-        QTest::newRow("right, percent")
-            << make(50, 100, true, Alignment::Right, false)
-            << "<img src=\"" + kFile + "\" align=\"right\" height=\"100%\" width=\"50%\">";
-        QTest::newRow("noshade ignored, no height")
-            << make(1000, 0, false, Alignment::Left, true)
-            << "<img src=\"" + kFile + "\" align=\"left\" width=\"1000\">";
-        QTest::newRow("both zero") << make(0, 0, false, Alignment::Center, false)
-                                   << "<img src=\"" + kFile + "\" align=\"center\">";
-    }
+    void picture_data() { addPictureRows(); }
 
     void picture()
     {
         QFETCH(RulePictureSettings, settings);
         QFETCH(QString, tag);
         // The picture replaces a selection.
-        QCOMPARE(buildPictureTag(settings, kFile), (TagPair{tag, tag, 0}));
+        QCOMPARE(buildPictureTag(settings, kImageFile), (TagPair{tag, tag, 0}));
     }
 
     void asItIs()
     {
-        QCOMPARE(buildPlainRuleTag(kColor), singleTag("<hr" + kColor + ">"));
-        QCOMPARE(buildPlainPictureTag(kFile), singleTag("<img src=\"" + kFile + "\">"));
+        QCOMPARE(buildPlainRuleTag(kRuleColor), singleTag("<hr" + kRuleColor + ">"));
+        QCOMPARE(buildPlainPictureTag(kImageFile), singleTag("<img src=\"" + kImageFile + "\">"));
     }
 };
 

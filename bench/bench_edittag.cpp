@@ -1,0 +1,93 @@
+// "タグを編集" in the middle of a 20 MB document: finding the start tag
+// around the caret (and from an end tag, the start tag 200 KB before it)
+// on the bytes, and the whole command through the window, which also shows
+// the table in its panel. Baseline: copying the window of bytes the search
+// may look at.
+#include "BenchDocument.h"
+
+#include "app/Form1.h"
+#include "app/TagEditCommand.h"
+#include "editor/TextBox.h"
+#include "panels/TagAtCaret.h"
+#include "platform/scripted/ScriptedServices.h"
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+
+namespace
+{
+
+const QString kTableTag =
+    QStringLiteral("<table border=\"1\" width=\"80%\" bgcolor=\"#FFCC00\" summary=\"表\">");
+
+// The 20 MB document with a table in its middle whose rows span about
+// 200 KB, so that its end tag is far from its start tag.
+const QString &tableDocument()
+{
+    static const QString text = [] {
+        QString document = benchDocument(kTwentyMegabytes);
+        const qsizetype middle = document.indexOf(u"\r\n", document.size() / 2) + 2;
+        QString table = kTableTag + QStringLiteral("\r\n");
+        while (table.size() < 100 * 1024)
+            table += QStringLiteral("  <tr><td>セル</td><td>cell</td></tr>\r\n");
+        document.insert(middle, table + QStringLiteral("</table>\r\n"));
+        return document;
+    }();
+    return text;
+}
+
+const QByteArray &tableBytes()
+{
+    static const QByteArray bytes = tableDocument().toUtf8();
+    return bytes;
+}
+
+void BM_WindowCopyBaseline(benchmark::State &state)
+{
+    const QByteArray &bytes = tableBytes();
+    const std::size_t window = TagAtCaret::kReachBack + 2 * TagAtCaret::kLongestTag;
+    std::string copy(window, '\0');
+    for (auto _ : state) {
+        std::memcpy(copy.data(), bytes.constData() + bytes.size() / 2 - window, window);
+        benchmark::DoNotOptimize(copy.data());
+    }
+}
+
+// range(0): 0 the caret in the start tag, 1 in the end tag.
+void BM_FindTagAtCaret(benchmark::State &state)
+{
+    const QByteArray &bytes = tableBytes();
+    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    const QByteArray tag = kTableTag.toUtf8();
+    const std::size_t start = text.find(tag.constData());
+    const std::size_t caret = state.range(0) == 0 ? start + 10 : text.find("</table>", start) + 3;
+    for (auto _ : state) {
+        const TagAtCaret::Found found = TagAtCaret::find(text, caret);
+        if (found.kind != TagAtCaret::Found::Kind::Tag || found.startTag.start != start)
+            state.SkipWithError("wrong tag");
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetLabel(state.range(0) == 0 ? "in the start tag" : "in the end tag, 100 KB after");
+}
+
+// The command as the menu runs it, then Esc.
+void BM_EditTagCommand(benchmark::State &state)
+{
+    Form1 form(ScriptedServices().services());
+    form.Text1->setWholeText(tableDocument());
+    const qsizetype start = tableDocument().indexOf(kTableTag);
+    form.Text1->setCaret(int(start + 10));
+    TagEditCommand *edit = TagEditCommand::of(form);
+    for (auto _ : state) {
+        edit->mniEditTag_Click();
+        if (!edit->isEditing())
+            state.SkipWithError("no editing");
+        edit->cancel();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_WindowCopyBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindTagAtCaret)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditTagCommand)->Unit(benchmark::kMicrosecond);

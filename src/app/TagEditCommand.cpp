@@ -1,0 +1,223 @@
+#include "app/TagEditCommand.h"
+
+#include "app/Form1.h"
+#include "app/TagEditFamilies.h"
+#include "editor/TextBox.h"
+#include "panels/Form5Host.h"
+#include "panels/Form6Host.h"
+#include "panels/TagAtCaret.h"
+#include "panels/TagReplacement.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <algorithm>
+
+const QString TagEditCommand::kNotEditable = QStringLiteral("このタグはパネルで編集できません");
+const QString TagEditCommand::kTooLong =
+    QStringLiteral("タグが 64 KB を超えるため、パネルで編集できません");
+const QString TagEditCommand::kNoTag = QStringLiteral("カーソルの位置にタグがありません");
+
+namespace
+{
+
+constexpr int kMessageTimeout = 5000;
+
+} // namespace
+
+TagEditCommand::TagEditCommand(Form1 &form) : TagInsertionRoute(*form.Text1), form_(form)
+{
+    QAction *item = form.action(QStringLiteral("mniEditTag"));
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    form.connectItem("mniEditTag", this, &TagEditCommand::mniEditTag_Click);
+
+    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
+    escape_->setEnabled(false);
+    connect(escape_, &QShortcut::activated, this, &TagEditCommand::cancel);
+
+    TextBox *text = form.Text1;
+    text->installEventFilter(this);
+    connect(text, &TextBox::contentChanged, this, [this] {
+        if (!replacing_)
+            cancel();
+    });
+    connect(text, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & TextBox::SC_UPDATE_SELECTION)
+            caretMoved();
+    });
+}
+
+TagEditCommand *TagEditCommand::of(Form1 &form)
+{
+    return form.Text1->findChild<TagEditCommand *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void TagEditCommand::mniEditTag_Click()
+{
+    cancel();
+    TextBox &text = *form_.Text1;
+    // Only the bytes around the caret are looked at, and only they are made
+    // contiguous in the editor's buffer.
+    const long length = text.SendScintilla(TextBox::SCI_GETLENGTH);
+    const long caret = text.bytePosition(text.caret());
+    const long before = long(TagAtCaret::kReachBack + TagAtCaret::kLongestTag);
+    const long windowStart = std::max(0L, caret - before);
+    const long windowEnd = std::min(length, caret + long(TagAtCaret::kLongestTag) + 1);
+    const auto *bytes = reinterpret_cast<const char *>(
+        text.SendScintilla(TextBox::SCI_GETRANGEPOINTER, windowStart, windowEnd - windowStart));
+    const std::string_view window(bytes, std::size_t(windowEnd - windowStart));
+    const TagAtCaret::Found found = TagAtCaret::find(window, std::size_t(caret - windowStart));
+    if (found.kind == TagAtCaret::Found::Kind::TooLong)
+        return say(kTooLong, kMessageTimeout);
+    if (found.kind == TagAtCaret::Found::Kind::None)
+        return say(kNoTag, kMessageTimeout);
+
+    const auto range = found.startTag;
+    const QString tagText =
+        QString::fromUtf8(window.data() + range.start, qsizetype(range.end - range.start));
+    const std::optional<StartTag> tag = parseStartTag(tagText);
+    const TagFamily *family = tag ? familyOf(*tag) : nullptr;
+    if (!family)
+        return say(kNotEditable, kMessageTimeout);
+
+    const auto position = [&](std::size_t inWindow) {
+        return text.position(int(windowStart + long(inWindow)));
+    };
+    Editing editing{position(range.start), position(range.end), std::nullopt, *tag, family};
+    if (found.endTag)
+        editing.endTag = {position(found.endTag->start), position(found.endTag->end)};
+    editing_ = editing;
+
+    if (QAction *panels = form_.action(QStringLiteral("mniTag")); !panels->isChecked())
+        panels->trigger();
+    form_.TabStrip1->setCurrentIndex(family->tab);
+    family->show(form_, *tag);
+    escape_->setEnabled(true);
+    say(QStringLiteral("編集中: <%1>（ボタンで置き換え、Esc で取り消し）")
+            .arg(tag->name.toLower()));
+}
+
+void TagEditCommand::cancel()
+{
+    if (!editing_)
+        return;
+    editing_.reset();
+    escape_->setEnabled(false);
+    // The dialogs start from their own first values again.
+    form_.form5->preset(std::nullopt);
+    form_.form6->preset(std::nullopt);
+    form_.statusBar()->clearMessage();
+}
+
+// The caret may stand anywhere from the start tag's '<' to after its '>',
+// or in the end tag the command was given in.
+void TagEditCommand::caretMoved()
+{
+    if (!editing_ || replacing_)
+        return;
+    const int caret = form_.Text1->caret();
+    const auto inside = [caret](int start, int end) { return caret >= start && caret <= end; };
+    if (inside(editing_->start, editing_->end) ||
+        (editing_->endTag && inside(editing_->endTag->first, editing_->endTag->second)))
+        return;
+    cancel();
+}
+
+bool TagEditCommand::take(const TagPair &pair)
+{
+    if (!editing_)
+        return false;
+    const QString &built = pair.withoutSelection;
+    // An attribute text (a body colour, a style or class attribute) is set
+    // in the tag.
+    if (const auto attributes = builtAttributes(built)) {
+        replace(tagWithAttributes(editing_->tag, *attributes), editing_->tag.name);
+        return true;
+    }
+    // The start tag the panel built, if it is one of the family's.
+    const qsizetype open = built.indexOf(u'<');
+    const qsizetype close = built.indexOf(u'>', open);
+    const std::optional<StartTag> tag =
+        open == 0 && close > 0 ? parseStartTag(QStringView(built).left(close + 1)) : std::nullopt;
+    const TagFamily *family = editing_->family;
+    if (!tag || familyOf(*tag) != family ||
+        (!family->renames && tag->name.compare(editing_->tag.name, Qt::CaseInsensitive) != 0)) {
+        // Another panel's text: the editing ends and it is inserted as usual.
+        cancel();
+        return false;
+    }
+    replace(replacementTag(built.left(close + 1), *tag, editing_->tag, family->known), tag->name);
+    return true;
+}
+
+void TagEditCommand::replace(const QString &tag, const QString &elementName)
+{
+    TextBox &text = *form_.Text1;
+    const Editing editing = *editing_;
+    replacing_ = true;
+    text.beginUndoAction();
+    // A renamed element's end tag first: it lies after the start tag.
+    const bool renamed = elementName.compare(editing.tag.name, Qt::CaseInsensitive) != 0;
+    if (const auto endTag = renamed ? endTagOf(editing) : std::nullopt) {
+        text.setSelection(endTag->first, endTag->second - endTag->first);
+        text.replaceSelection(QStringLiteral("</") + elementName + u'>');
+    }
+    text.setSelection(editing.start, editing.end - editing.start);
+    text.replaceSelection(tag);
+    text.endUndoAction();
+    text.setCaret(editing.start + int(tag.size()));
+    replacing_ = false;
+    cancel();
+    text.takeFocus();
+}
+
+std::optional<std::pair<int, int>> TagEditCommand::endTagOf(const Editing &editing) const
+{
+    if (editing.endTag)
+        return editing.endTag;
+    // The element's end tag, looked for within a bounded reach.
+    TextBox &text = *form_.Text1;
+    const long from = text.bytePosition(editing.end);
+    const long length = std::min(long(TagAtCaret::kReachBack),
+                                 long(text.SendScintilla(TextBox::SCI_GETLENGTH)) - from);
+    const auto *bytes = reinterpret_cast<const char *>(
+        text.SendScintilla(TextBox::SCI_GETRANGEPOINTER, from, length));
+    const QByteArray name = editing.tag.name.toUtf8();
+    const auto found = TagAtCaret::endTagAfter(std::string_view(bytes, std::size_t(length)),
+                                               std::string_view(name.constData(), name.size()));
+    if (!found)
+        return std::nullopt;
+    return std::pair{text.position(int(from + long(found->start))),
+                     text.position(int(from + long(found->end)))};
+}
+
+void TagEditCommand::say(const QString &message, int timeout)
+{
+    form_.statusBar()->showMessage(message, timeout);
+}
+
+// The text box's context menu ends with the command; Esc typed in the text
+// box (which takes the key for itself) ends the editing too.
+bool TagEditCommand::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != form_.Text1)
+        return false;
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        cancel();
+        return false;
+    }
+    if (event->type() != QEvent::ContextMenu)
+        return false;
+    QMenu *menu = form_.Text1->createStandardContextMenu();
+    if (!menu)
+        return false;
+    menu->addSeparator();
+    menu->addAction(form_.action(QStringLiteral("mniEditTag")));
+    menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
+    delete menu;
+    return true;
+}

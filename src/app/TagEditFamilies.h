@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+class Form1;
+struct StartTag;
+
+// One family of start tags that a panel builds: how to tell it, which
+// attributes its panel writes, and how the panel comes up showing a tag of
+// it (tab, sub-panel, controls, pre-filled dialogs).
+struct TagFamily {
+    bool (*builds)(const StartTag &tag);
+    // Attributes the panel writes (an edited tag loses those the panel now
+    // leaves out); every other attribute is kept.
+    QStringList known;
+    // Whether the panel may write another element (<h1> as <h2>, <ul> as
+    // <ol>); the element's end tag is then renamed with it.
+    bool renames;
+    int tab;
+    void (*show)(Form1 &form, const StartTag &tag);
+};
+
+// The family whose panel builds the tag, or null for a tag no panel builds.
+const TagFamily *familyOf(const StartTag &tag);

@@ -1,0 +1,403 @@
+#include "../panels/TagTabDriver.h"
+#include "app/TagEditCommand.h"
+#include "palette/Form2.h"
+#include "palette/Palette.h"
+#include "panels/Form5.h"
+#include "panels/Form6.h"
+#include "panels/SpinScrollBar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStatusBar>
+
+// Editing the tag at the caret through the real window: hand-written tags
+// in several spellings come up in their panels, are changed through the
+// panels' own controls and buttons, and are written back byte for byte as
+// one undo step.
+class TestEditTag : public QObject, public TagTabDriver
+{
+    Q_OBJECT
+
+    // Puts `document` with '|' as the caret into the text box and runs the
+    // command there.
+    void editAt(const QString &document)
+    {
+        QString text = document;
+        const qsizetype caret = text.indexOf(u'|');
+        text.remove(caret, 1);
+        this->text->setWholeText(text);
+        this->text->setCaret(int(caret));
+        form->action(QStringLiteral("mniEditTag"))->trigger();
+    }
+
+    template <class Control> Control *find(const char *name)
+    {
+        return control<Control>(*form, QString::fromUtf8(name));
+    }
+
+    // The document after the replacement, then the undo brings `before`
+    // back in one step.
+    void checkReplaced(const QString &before, const QString &after)
+    {
+        QCOMPARE(text->wholeText(), after);
+        QVERIFY(!edit()->isEditing());
+        text->undo();
+        QCOMPARE(text->wholeText(), before);
+    }
+
+    QString status() const { return form->statusBar()->currentMessage(); }
+    TagEditCommand *edit() const { return TagEditCommand::of(*form); }
+
+private slots:
+    void init() { QVERIFY(start(0, {QStringLiteral("Arial")})); }
+    void cleanup() { form.reset(); }
+
+    void shortcutAndMenus()
+    {
+        QAction *item = form->action(QStringLiteral("mniEditTag"));
+        QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        text->setWholeText(QStringLiteral("<ul>x</ul>"));
+        text->setCaret(2);
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(edit()->isEditing());
+        QCOMPARE(status(), QStringLiteral("編集中: <ul>（ボタンで置き換え、Esc で取り消し）"));
+    }
+
+    // A table written by hand: the table tab comes up with its values; a
+    // changed border replaces the start tag, keeping the attributes the
+    // panel does not know in their place and spelling, and the rows.
+    void table()
+    {
+        const QString before = QStringLiteral("<p>\r\n<TABLE Border=3 width='80%' "
+                                              "bgcolor=#00FF00 id=main\r\n  onclick=\"go()\">\r\n"
+                                              "<tr><td>x</td></tr>\r\n</table>");
+        editAt(QStringLiteral("<p>\r\n<TABLE Border=3 wi|dth='80%' bgcolor=#00FF00 id=main\r\n"
+                              "  onclick=\"go()\">\r\n<tr><td>x</td></tr>\r\n</table>"));
+        QCOMPARE(form->TabStrip1->currentIndex(), 1);
+        QCOMPARE(find<SpinScrollBar>("VScroll5")->value(), 3);
+        QCOMPARE(find<QLabel>("Label43")->text(), QStringLiteral("3"));
+        QCOMPARE(find<QComboBox>("Combo8")->currentIndex(), 1);
+        QCOMPARE(find<SpinScrollBar>("VScroll6")->value(), 80);
+        QCOMPARE(find<QLabel>("Label42")->text(), QStringLiteral("80"));
+        QCOMPARE(find<SpinScrollBar>("VScroll7")->value(), 0);
+        QCOMPARE(find<QLabel>("Label51")->text(), QString());
+        QCOMPARE(m().sCellColor, QStringLiteral("#00FF00"));
+        QCOMPARE(find<QLabel>("Label54")->text(), QStringLiteral("NOTHING"));
+        QCOMPARE(status(), QStringLiteral("編集中: <table>（ボタンで置き換え、Esc で取り消し）"));
+
+        find<SpinScrollBar>("VScroll5")->setValue(5);
+        click(frame(4), QStringLiteral("Command20"));
+        checkReplaced(
+            before, QStringLiteral("<p>\r\n<table  width=\"80%\" border=\"5\" bgcolor=\"#00FF00\" "
+                                   "id=main\r\n  onclick=\"go()\">\r\n<tr><td>x</td></tr>\r\n"
+                                   "</table>"));
+    }
+
+    // In an end tag the start tag of its element is meant, nesting
+    // matched; a list written as another kind renames the end tag with it.
+    void listFromEndTag()
+    {
+        const QString before =
+            QStringLiteral("<UL>\r\n<li><ol TYPE=i><li>a</ol>\r\n<li>b\r\n</UL>");
+        editAt(QStringLiteral("<UL>\r\n<li><ol TYPE=i><li>a</ol>\r\n<li>b\r\n</U|L>"));
+        QCOMPARE(form->TabStrip1->currentIndex(), 0);
+        QVERIFY(find<QWidget>("Command26")->hasFocus());
+        find<QComboBox>("Combo2")->setCurrentIndex(1); // "a"
+        click(frame(2), QStringLiteral("Command25"));
+        checkReplaced(before,
+                      QStringLiteral("<ol type=a>\r\n<li><ol TYPE=i><li>a</ol>\r\n<li>b\r\n</ol>"));
+
+        editAt(QStringLiteral("<UL>\r\n<li><ol TYPE=i><li>a</o|l>\r\n<li>b\r\n</UL>"));
+        QCOMPARE(find<QComboBox>("Combo2")->currentText(), QStringLiteral("i"));
+    }
+
+    // A picture: its file is offered by the picture dialog, its sizes,
+    // unit and alignment by the rule and picture dialog.
+    void picture()
+    {
+        const QString before =
+            QStringLiteral("<IMG SRC='a b.gif' ALIGN=right WIDTH=50% HEIGHT=20% alt=\"写真\">");
+        editAt(
+            QStringLiteral("<IMG SRC='a b.gif' ALIGN=right WIDTH=50% |HEIGHT=20% alt=\"写真\">"));
+        services.commonDialog->answerPath(QStringLiteral("/home/u/c.gif"));
+        onNextModal([](QDialog &dialog) {
+            auto &form5 = static_cast<Form5 &>(dialog);
+            QCOMPARE(form5.Combo1->currentIndex(), 1);
+            QCOMPARE(form5.VScroll1->value(), 50);
+            QCOMPARE(form5.Label4->text(), QStringLiteral("50"));
+            QCOMPARE(form5.VScroll2->value(), 20);
+            QVERIFY(form5.Option2->isChecked());
+            form5.VScroll2->setValue(30);
+            form5.Command1_0->click();
+        });
+        click(frame(0), QStringLiteral("Command14"));
+        QCOMPARE(services.commonDialog->shows.back().FileName, QStringLiteral("a b.gif"));
+        checkReplaced(before, QStringLiteral("<img src=\"/home/u/c.gif\" align=\"right\" "
+                                             "height=\"30%\" width=\"50%\" alt=\"写真\">"));
+    }
+
+    // Links: the prompt opens with the address, name or title.
+    void links_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("prompted");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("mail") << "<A HREF='mailto:me@x.jp' class=m>|mail</a>"
+                              << "Command32"
+                              << "me@x.jp"
+                              << "you@x.jp"
+                              << "<a href=\"mailto:you@x.jp\" class=m>mail</a>";
+        QTest::newRow("target") << "<a href=#top>|up</a>"
+                                << "Command65"
+                                << "top"
+                                << "end"
+                                << "<a href=\"#end\">up</a>";
+        QTest::newRow("point") << "<a\r\nname=\"here\"|>x</a>"
+                               << "Command64"
+                               << "here"
+                               << "there"
+                               << "<a name=\"there\">x</a>";
+        QTest::newRow("external") << "<a href=\"http://x.jp/\" target=_blank>|x</a>"
+                                  << "Command63"
+                                  << "http://x.jp/"
+                                  << "https://y.jp/"
+                                  << "<a href=\"https://y.jp/\" target=_blank>x</a>";
+    }
+
+    void links()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, button);
+        QFETCH(QString, prompted);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        editAt(document);
+        QVERIFY(find<QWidget>(button.toUtf8().constData())->hasFocus());
+        onNextModal([&](QDialog &dialog) {
+            auto &prompt = static_cast<Form6 &>(dialog);
+            QCOMPARE(prompt.Text1->text(), prompted);
+            prompt.Text1->setText(typed);
+            prompt.Command1_0->click();
+        });
+        click(frame(3), button);
+        checkReplaced(QString(document).remove(u'|'), after);
+    }
+
+    // A file link: the file dialog offers its file, the prompt its title.
+    void fileLink()
+    {
+        editAt(QStringLiteral("<a href=\"doc/a.html\" title='古い'>|x</a>"));
+        services.commonDialog->answerPath(QStringLiteral("/w/b.html"));
+        onNextModal([](QDialog &dialog) {
+            auto &prompt = static_cast<Form6 &>(dialog);
+            QCOMPARE(prompt.Text1->text(), QStringLiteral("古い"));
+            prompt.Text1->setText(QStringLiteral("新しい"));
+            prompt.Command1_0->click();
+        });
+        click(frame(3), QStringLiteral("Command16"));
+        QCOMPARE(services.commonDialog->shows.back().FileName, QStringLiteral("doc/a.html"));
+        QCOMPARE(text->wholeText(), QStringLiteral("<a href=\"/w/b.html\" title=\"新しい\">x</a>"));
+    }
+
+    // Font size from its end tag; the colour the panel does not write stays.
+    void font()
+    {
+        const QString before = QStringLiteral("<font size=2 color=red>x</font>");
+        editAt(QStringLiteral("<font size=2 color=red>x</fo|nt>"));
+        QCOMPARE(find<SpinScrollBar>("VScroll1")->value(), 2);
+        QCOMPARE(find<QLabel>("Label8")->text(), QStringLiteral("2"));
+        find<SpinScrollBar>("VScroll1")->setValue(5);
+        click(frame(1), QStringLiteral("Command9"));
+        checkReplaced(before, QStringLiteral("<font size=\"5\" color=red>x</font>"));
+    }
+
+    // A heading becomes another through Combo1; its end tag follows.
+    void heading()
+    {
+        const QString before = QStringLiteral("<H2 class=t>題</H2>");
+        editAt(QStringLiteral("<H2| class=t>題</H2>"));
+        QCOMPARE(find<QComboBox>("Combo1")->currentIndex(), 1);
+        find<QComboBox>("Combo1")->setCurrentIndex(2);
+        click(frame(1), QStringLiteral("Command8"));
+        checkReplaced(before, QStringLiteral("<h3 class=t>題</h3>"));
+    }
+
+    // A body colour: the palette starts from the tag's colour, and its OK
+    // sets the attribute in the tag instead of inserting it.
+    void bodyColor()
+    {
+        const QString before = QStringLiteral("<body text=#000000 BGCOLOR=\"#FFFFFF\">");
+        editAt(QStringLiteral("<body text=#000000 BGCOLOR=\"#FFFFFF\"|>"));
+        QCOMPARE(find<QComboBox>("Combo5")->currentIndex(), 0);
+        Form2 &palette = form->palette->form2();
+        QCOMPARE(palette.currentColor(), QColor(255, 255, 255));
+        click(frame(0), QStringLiteral("Command19")); // not modal
+        palette.sldRed->setValue(0);
+        palette.Command1->click();
+        // The attribute is written as the panel writes it, in its place.
+        checkReplaced(before, QStringLiteral("<body text=#000000 bgcolor=\"#00FFFF\">"));
+    }
+
+    // A rule: the palette asks for its colour, then the rule dialog shows
+    // its settings.
+    void rule()
+    {
+        const QString before = QStringLiteral("<p>a<HR size=4 noshade color=\"#102030\">");
+        editAt(QStringLiteral("<p>a<HR size=4 noshade color=\"#102030\"|>"));
+        onNextModal([](QDialog &dialog) {
+            auto &palette = static_cast<Form2 &>(dialog);
+            QCOMPARE(palette.currentColor(), QColor(0x10, 0x20, 0x30));
+            onNextModal([](QDialog &rule) {
+                auto &form5 = static_cast<Form5 &>(rule);
+                QVERIFY(form5.Check1->isChecked());
+                QCOMPARE(form5.VScroll2->value(), 4);
+                QCOMPARE(form5.VScroll1->value(), 0);
+                form5.Option3->setChecked(true);
+                form5.Command1_0->click();
+            });
+            palette.Command1->click();
+        });
+        click(frame(1), QStringLiteral("Command11"));
+        checkReplaced(
+            before,
+            QStringLiteral("<p>a<hr align=\"center\" size=\"4\" color=\"#102030\" noshade>"));
+    }
+
+    // A form element comes up as one to add, with its kind and values.
+    void formElement()
+    {
+        const QString before = QStringLiteral("<INPUT type=text name=q SIZE=20 value='検索'>");
+        editAt(QStringLiteral("<INPUT type=text name=q SIZE=20 |value='検索'>"));
+        QCOMPARE(form->TabStrip1->currentIndex(), 1);
+        QCOMPARE(find<QComboBox>("Combo4")->currentIndex(), 6);
+        QVERIFY(find<QRadioButton>("Option2")->isChecked());
+        QCOMPARE(find<QScrollBar>("HScroll1")->value(), 20);
+        QCOMPARE(find<QLabel>("Label32")->text(), QStringLiteral("20"));
+        QCOMPARE(find<QLineEdit>("Text3")->text(), QStringLiteral("検索"));
+        find<QScrollBar>("HScroll2")->setValue(40);
+        click(frame(5), QStringLiteral("Command38"));
+        checkReplaced(before, QStringLiteral("<input type=\"text\" size=\"20\" maxlength=\"40\" "
+                                             "value=\"検索\" name=q>"));
+    }
+
+    // A span's style comes up in the style sheet panel as kind 1.
+    void styleSpan()
+    {
+        const QString before =
+            QStringLiteral("<span style=\"color:#FF0000; font:12pt\" id=s>x</span>");
+        editAt(QStringLiteral("<span style=\"color:#FF0000; font:12pt\" id=s>x</sp|an>"));
+        QCOMPARE(form->TabStrip1->currentIndex(), 2);
+        QCOMPARE(find<QComboBox>("Combo6")->currentIndex(), 1);
+        QCOMPARE(find<QLabel>("Label68")->text(), QStringLiteral("12"));
+        QCOMPARE(find<QComboBox>("Label76")->currentText(), QString());
+        QCOMPARE(find<QLabel>("Label69")->text(), QString());
+        QCOMPARE(m().sStyleTextColor, QStringLiteral("#FF0000"));
+        QCOMPARE(find<QLabel>("Label70")->text(), QStringLiteral("NOTHING"));
+        find<QScrollBar>("HScroll5")->setValue(14);
+        click(frame(9), QStringLiteral("Command29"));
+        checkReplaced(before,
+                      QStringLiteral("<span style=\"font-size:14pt;color:#FF0000\" id=s>x</span>"));
+    }
+
+    // Tags of the fourth and fifth tabs, each changed through one control.
+    void otherTabs_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("marquee") << "<MARQUEE loop=infinite behavior=alternate|>x</MARQUEE>" << 3
+                                 << "VScroll14" << 11 << 3 << 6 << "Command30"
+                                 << "<marquee loop=\"3\" behavior=\"alternate\">x</MARQUEE>";
+        QTest::newRow("spacer") << "<spacer type=vertical size=12|>" << 3 << "vscSpacer" << 12 << 30
+                                << 10 << "cmdNN"
+                                << "<spacer size=\"30\" type=\"vertical\">";
+        QTest::newRow("refresh") << "<meta http-equiv=Refresh content=\"5; URL=a.html\"|>" << 4
+                                 << "VScroll16" << 5 << 9 << 8 << "Command58"
+                                 << "<meta http-equiv=\"refresh\" content=\"9;url=a.html\">";
+        QTest::newRow("embed") << "<EMBED src=m.dcr width=40 height=30 loop=true|>" << 4
+                               << "HScroll8" << 30 << 0 << 7 << "Command54"
+                               << "<embed src=\"m.dcr\" width=\"40\" loop=true>";
+    }
+
+    void otherTabs()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, tab);
+        QFETCH(QString, bar);
+        QFETCH(int, shown);
+        QFETCH(int, set);
+        QFETCH(int, frame);
+        QFETCH(QString, button);
+        QFETCH(QString, after);
+        editAt(document);
+        QCOMPARE(form->TabStrip1->currentIndex(), tab);
+        auto *scroll = find<QScrollBar>(bar.toUtf8().constData());
+        QCOMPARE(scroll->value(), shown);
+        scroll->setValue(set);
+        click(this->frame(frame), button);
+        checkReplaced(QString(document).remove(u'|'), after);
+    }
+
+    // What ends the editing: Esc, the caret leaving the tag, typing
+    // elsewhere; afterwards the button inserts as usual.
+    void endingTheEditing()
+    {
+        editAt(QStringLiteral("<ul>|</ul>x"));
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QVERIFY(!edit()->isEditing());
+        QCOMPARE(status(), QString());
+
+        editAt(QStringLiteral("<ul>|</ul>x"));
+        text->setCaret(1);
+        QVERIFY(edit()->isEditing());
+        text->setCaret(10);
+        QTRY_VERIFY(!edit()->isEditing());
+        click(frame(2), QStringLiteral("Command24"));
+        QCOMPARE(text->wholeText(), QStringLiteral("<ul></ul>x<ul></ul>"));
+
+        editAt(QStringLiteral("<ul>|</ul>x"));
+        text->setSelection(10, 0);
+        text->replaceSelection(QStringLiteral("y"));
+        QVERIFY(!edit()->isEditing());
+    }
+
+    // A tag no panel builds, text, a tag too long: a message, no change.
+    void refused_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no panel") << "<em|>x</em>" << TagEditCommand::kNotEditable;
+        QTest::newRow("unknown input") << "<input type=file|>" << TagEditCommand::kNotEditable;
+        QTest::newRow("text") << "<p>a|b</p>" << TagEditCommand::kNoTag;
+        QTest::newRow("too long") << "<img alt=\"" + QString(70000, u'x') + "|\">"
+                                  << TagEditCommand::kTooLong;
+    }
+
+    void refused()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, message);
+        editAt(document);
+        QVERIFY(!edit()->isEditing());
+        QCOMPARE(status(), message);
+        QCOMPARE(form->TabStrip1->currentIndex(), 0);
+        QCOMPARE(text->wholeText(), QString(document).remove(u'|'));
+    }
+};
+
+QTEST_MAIN(TestEditTag)
+#include "tst_edittag.moc"

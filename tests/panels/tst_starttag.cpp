@@ -1,0 +1,158 @@
+#include "panels/StartTag.h"
+#include "panels/TagAtCaret.h"
+
+#include <QTest>
+
+// Reading a start tag as browsers do, and finding the tag around the caret
+// in a bounded window.
+class TestStartTag : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Each spelling reads as the same attributes: names as written, values
+    // without their quotes, valueless ones, line breaks between them.
+    void spellings_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("attributes"); // name=value, or name alone
+
+        const QStringList table{"border=1", "WIDTH=80%", "bgcolor=#FF0000"};
+        QTest::newRow("double quotes") << "<table border=\"1\" WIDTH=\"80%\" bgcolor=\"#FF0000\">"
+                                       << "table" << table;
+        QTest::newRow("single quotes") << "<table border='1' WIDTH='80%' bgcolor='#FF0000'>"
+                                       << "table" << table;
+        QTest::newRow("no quotes") << "<table border=1 WIDTH=80% bgcolor=#FF0000>"
+                                   << "table" << table;
+        QTest::newRow("line breaks and blanks around =")
+            << "<TABLE\r\n  border = 1\n\tWIDTH=\"80%\"\r\n bgcolor= '#FF0000' >"
+            << "TABLE" << table;
+        QTest::newRow("valueless") << "<hr noshade size=3>"
+                                   << "hr" << QStringList{"noshade", "size=3"};
+        QTest::newRow("valueless last, self-closed")
+            << "<input type=checkbox checked/>"
+            << "input" << QStringList{"type=checkbox", "checked"};
+        QTest::newRow("quotes of the other kind inside")
+            << "<a title='say \"hi\"' href=\"it's.html\">"
+            << "a" << QStringList{"title=say \"hi\"", "href=it's.html"};
+        QTest::newRow("a quote inside a file name")
+            << "<table background=\"/p/back \"1\".gif\" border=\"1\">"
+            << "table" << QStringList{"background=/p/back \"1\".gif", "border=1"};
+        QTest::newRow("empty value") << "<input value=\"\">"
+                                     << "input" << QStringList{"value="};
+        QTest::newRow("no attributes") << "<ul>"
+                                       << "ul" << QStringList{};
+        QTest::newRow("Japanese values") << "<font face=\"ＭＳ 明朝\">"
+                                         << "font" << QStringList{"face=ＭＳ 明朝"};
+    }
+
+    void spellings()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, name);
+        QFETCH(QStringList, attributes);
+        const std::optional<StartTag> read = parseStartTag(tag);
+        QVERIFY(read);
+        QCOMPARE(read->name, name);
+        QStringList got;
+        for (const TagAttribute &a : read->attributes)
+            got << (a.hasValue ? a.name + u'=' + a.value : a.name);
+        QCOMPARE(got, attributes);
+    }
+
+    // Attributes keep their text as written, with what led to them, so an
+    // attribute the panel does not know is written back unchanged.
+    void spellingKept()
+    {
+        const auto tag = parseStartTag(QStringLiteral("<td\r\n  ONCLICK='go(\"x\")' nowrap>"));
+        QVERIFY(tag);
+        QCOMPARE(tag->attributes[0].leading, QStringLiteral("\r\n  "));
+        QCOMPARE(tag->attributes[0].text, QStringLiteral("ONCLICK='go(\"x\")'"));
+        QCOMPARE(tag->attributes[1].text, QStringLiteral("nowrap"));
+        QVERIFY(tag->has(u"onclick"));
+        QCOMPARE(tag->text(u"Nowrap"), QString());
+    }
+
+    void notStartTags_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("end tag") << "</table>";
+        QTest::newRow("comment") << "<!-- x -->";
+        QTest::newRow("declaration") << "<!DOCTYPE html>";
+        QTest::newRow("no name") << "< p>";
+        QTest::newRow("unclosed quote") << "<a href=\"x>";
+    }
+
+    void notStartTags()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!parseStartTag(text));
+    }
+
+    // Where the caret may stand: from '<' to after '>' of a start tag, or in
+    // an end tag, whose start tag is found by matching nested pairs.
+    void find_data()
+    {
+        QTest::addColumn<QByteArray>("text"); // | marks the caret
+        QTest::addColumn<QByteArray>("startTag");
+        QTest::addColumn<bool>("inEndTag");
+
+        QTest::newRow("before <") << QByteArray("ab|<b x=1>c</b>") << QByteArray("<b x=1>")
+                                  << false;
+        QTest::newRow("in the name") << QByteArray("ab<t|able>") << QByteArray("<table>") << false;
+        QTest::newRow("after >") << QByteArray("<p>|text") << QByteArray("<p>") << false;
+        QTest::newRow("in a value with >")
+            << QByteArray("<a title=\"a>|b\">") << QByteArray("<a title=\"a>b\">") << false;
+        QTest::newRow("line breaks inside")
+            << QByteArray("<td\r\n w=1|\r\n>") << QByteArray("<td\r\n w=1\r\n>") << false;
+        QTest::newRow("end tag, nested")
+            << QByteArray("<ul a><li><ul b></ul></li></u|l>") << QByteArray("<ul a>") << true;
+        QTest::newRow("end tag, other case") << QByteArray("<TABLE border=1><tr></tr></table|>")
+                                             << QByteArray("<TABLE border=1>") << true;
+        QTest::newRow("end tag, comment between")
+            << QByteArray("<b><!-- <b> --></|b>") << QByteArray("<b>") << true;
+        QTest::newRow("text") << QByteArray("<b>te|xt</b>") << QByteArray() << false;
+        QTest::newRow("comment") << QByteArray("<!-- a|b -->") << QByteArray() << false;
+        QTest::newRow("end tag without start") << QByteArray("x</b|>") << QByteArray() << false;
+    }
+
+    void find()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, startTag);
+        QFETCH(bool, inEndTag);
+        const qsizetype caret = text.indexOf('|');
+        text.remove(caret, 1);
+        const std::string_view view(text.constData(), std::size_t(text.size()));
+        const TagAtCaret::Found found = TagAtCaret::find(view, std::size_t(caret));
+        if (startTag.isEmpty()) {
+            QCOMPARE(found.kind, TagAtCaret::Found::Kind::None);
+            return;
+        }
+        QCOMPARE(found.kind, TagAtCaret::Found::Kind::Tag);
+        const auto range = found.startTag;
+        QCOMPARE(text.mid(qsizetype(range.start), qsizetype(range.end - range.start)), startTag);
+        QCOMPARE(found.endTag.has_value(), inEndTag);
+    }
+
+    // A start tag of more than 64 KB is refused, wherever the caret stands
+    // in it; one of 64 KB is read. Text far from any tag is no tag.
+    void longTags()
+    {
+        const auto tagOf = [](std::size_t length) {
+            std::string tag = "<img alt=\"";
+            tag.append(length - tag.size() - 2, 'x');
+            return tag + "\">";
+        };
+        const std::string longest = "text " + tagOf(TagAtCaret::kLongestTag) + " text";
+        QCOMPARE(TagAtCaret::find(longest, 7).kind, TagAtCaret::Found::Kind::Tag);
+        const std::string tooLong = "text " + tagOf(TagAtCaret::kLongestTag + 1) + " text";
+        for (std::size_t caret : {std::size_t(7), tooLong.size() / 2, tooLong.size() - 6})
+            QCOMPARE(TagAtCaret::find(tooLong, caret).kind, TagAtCaret::Found::Kind::TooLong);
+        const std::string prose = "<p>" + std::string(200000, 'y') + "</p>";
+        QCOMPARE(TagAtCaret::find(prose, 100000).kind, TagAtCaret::Found::Kind::None);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestStartTag)
+#include "tst_starttag.moc"
