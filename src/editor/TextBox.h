@@ -31,6 +31,10 @@ public:
     // Replaces the whole text as one undo step (conversions, Replace All);
     // the caret ends at the start. Does nothing when the text is unchanged.
     void replaceWholeText(const QString &text);
+    // Replaces the UTF-8 bytes [start, end) by `utf8` as one undo step,
+    // cheaply for a change of megabytes too; the caret is left where the
+    // editor puts it. Both ends must fall between characters.
+    void replaceUtf8(long start, long end, std::string_view utf8);
     // Replaces the whole text by what `convert` makes of it, in the same
     // way. `convert` is handed the stored UTF-8 in pieces that end after a
     // line break (CR or LF) or at the end of the text, so that a large

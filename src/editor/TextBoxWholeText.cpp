@@ -131,18 +131,22 @@ void TextBox::replaceWholeText(const QString &text)
     const std::optional<ChangedPart> part = changedPart(before, after);
     if (!part)
         return;
-    const bool large =
-        std::max(before.size(), after.size()) - part->prefix - part->suffix > kLargeChange;
+    replaceUtf8(long(part->prefix), long(before.size() - part->suffix),
+                after.substr(part->prefix, after.size() - part->prefix - part->suffix));
+    Q_EMIT wholeTextReplaced();
+    SendScintilla(SCI_GOTOPOS, 0L);
+}
+
+void TextBox::replaceUtf8(long start, long end, std::string_view utf8)
+{
+    const bool large = std::size_t(std::max(end - start, long(utf8.size()))) > kLargeChange;
     if (large)
         setLineIndexKept(false);
     SendScintilla(SCI_BEGINUNDOACTION);
-    replaceTarget(long(part->prefix), long(before.size() - part->suffix),
-                  after.substr(part->prefix, after.size() - part->prefix - part->suffix));
+    replaceTarget(start, end, utf8);
     SendScintilla(SCI_ENDUNDOACTION);
     if (large)
         setLineIndexKept(true);
-    Q_EMIT wholeTextReplaced();
-    SendScintilla(SCI_GOTOPOS, 0L);
 }
 
 void TextBox::convertWholeText(const std::function<QByteArray(QByteArrayView)> &convert)

@@ -14,6 +14,26 @@ using Sci = QsciScintillaBase;
 // one a few long ones.
 constexpr qsizetype kMergeGap = 96;
 
+// Past this many bytes rewritten per edit, the edits go in as one: each edit
+// that adds or removes a line also has the text box lay out its scroll bars
+// again, and one edit of 20 MB costs about as much as 10,000 small ones.
+constexpr qsizetype kBytesPerEdit = 2048;
+
+// The plan's span, from its first edit to its last, as it reads afterwards.
+QByteArray replacedSpan(QByteArrayView utf8, const SearchEngine::ReplaceAllEdits &plan)
+{
+    const qsizetype from = plan.edits.front().from;
+    QByteArray span;
+    span.reserve(plan.edits.back().to - from + plan.texts.size());
+    qsizetype copied = from;
+    for (const SearchEngine::ReplaceAllEdits::Edit &edit : plan.edits) {
+        span.append(utf8.sliced(copied, edit.from - copied));
+        span.append(plan.texts.constData() + edit.textStart, edit.textSize);
+        copied = edit.to;
+    }
+    return span;
+}
+
 } // namespace
 
 // Works on the text box's own UTF-8 bytes, so a big document is neither
@@ -29,6 +49,16 @@ qsizetype replaceAllInDocument(TextBox &document, const QString &search, const Q
     if (plan.edits.empty()) {
         document.setCaret(0);
         return 0;
+    }
+
+    const qsizetype spanFrom = plan.edits.front().from;
+    const qsizetype spanTo = plan.edits.back().to;
+    if (qsizetype(plan.edits.size()) * kBytesPerEdit >= spanTo - spanFrom) {
+        const QByteArray span = replacedSpan(QByteArrayView(bytes, length), plan);
+        document.replaceUtf8(long(spanFrom), long(spanTo),
+                             {span.constData(), std::size_t(span.size())});
+        document.SendScintilla(Sci::SCI_GOTOPOS, long(spanFrom + span.size()));
+        return plan.count;
     }
 
     // Change notifications are held back until the last edit, so that

@@ -513,6 +513,13 @@ void TestSearchDialogs::replaceAll_data()
     QTest::newRow("text after the last") << "<b>x</b> y" << Selection(0, 0) << "b>"
                                          << "strong>"
                                          << "<strong>x</strong> y" << 18;
+    // Occurrences far apart are replaced one by one, close ones in one go.
+    const QString far(5000, u'-');
+    QTest::newRow("far apart") << "a" + far + "a\r\n"
+                               << Selection(0, 0) << "a"
+                               << "bb"
+                               << "bb" + far + "bb\r\n"
+                               << 5004;
 }
 
 void TestSearchDialogs::replaceAll()
