@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
 
 namespace
 {
@@ -34,8 +35,8 @@ struct ButtonRow {
     const char *heading;
     int headingX;
     int headingWidth;
-    FontButton button; // what a click builds; unused for the rule button
-    int setting = -1;  // the setting control that lies over the heading
+    std::optional<FontButton> button; // what a click builds; none for the rule button
+    int setting = -1;                 // the setting control that lies over the heading
 };
 
 constexpr ButtonRow kButtons[] = {
@@ -58,7 +59,7 @@ constexpr ButtonRow kButtons[] = {
     {&FontPanel::Command6, "Command6", "B", kLeftButton, 4, "Label1(16)", "斜体", kLeftHeading, 945,
      FontButton::Italic},
     {&FontPanel::Command11, "Command11", "B", kMiddleButton, 4, "Label1(14)", "罫線",
-     kMiddleHeading, 960, FontButton::LineBreak},
+     kMiddleHeading, 960, std::nullopt},
     {&FontPanel::Command7, "Command7", "B", kRightButton, 4, "Label1(12)", "ﾎﾞ-ﾙﾄﾞ", kRightHeading,
      1515, FontButton::Bold},
     {&FontPanel::Command12, "Command12", "B", kLeftButton, 5, "Label1(17)", "下線", kLeftHeading,
@@ -84,7 +85,7 @@ struct SettingRow {
 };
 
 // A drop-down list whose chosen index is the setting.
-template <QComboBox *FontPanel::*combo, int FontSettings::*field>
+template <QComboBox *FontPanel::*combo>
 void createList(FontPanel &p, QWidget *frame, const SettingRow &row)
 {
     p.*combo = addControl<QComboBox>(frame, QString::fromUtf8(row.name), row.x, kRowTop[row.row],
@@ -104,7 +105,7 @@ void showList(FontPanel &p, const FontSettings &s)
 
 // A size bar from 1 to 7 with its value label at its left; the label
 // follows each change of the value.
-template <SpinScrollBar *FontPanel::*bar, QLabel *FontPanel::*label, int FontSettings::*field>
+template <SpinScrollBar *FontPanel::*bar, QLabel *FontPanel::*label>
 void createBar(FontPanel &p, QWidget *frame, const SettingRow &row)
 {
     QLabel *value = addControl<QLabel>(frame, QString::fromUtf8(row.labelName), 600,
@@ -120,12 +121,12 @@ void createBar(FontPanel &p, QWidget *frame, const SettingRow &row)
                      [value](int v) { value->setText(QString::number(v)); });
     p.*bar = scroll;
 }
-template <SpinScrollBar *FontPanel::*bar, QLabel *FontPanel::*label, int FontSettings::*field>
+template <SpinScrollBar *FontPanel::*bar, int FontSettings::*field>
 void readBar(const FontPanel &p, FontSettings &s)
 {
     s.*field = (p.*bar)->value();
 }
-template <SpinScrollBar *FontPanel::*bar, QLabel *FontPanel::*label, int FontSettings::*field>
+template <SpinScrollBar *FontPanel::*bar, int FontSettings::*field>
 void showBar(FontPanel &p, const FontSettings &s)
 {
     (p.*bar)->setValue(s.*field);
@@ -157,7 +158,7 @@ SettingRow listRow(const char *name, int x, int row, int width, QStringList (*it
             row,
             width,
             items,
-            createList<combo, field>,
+            createList<combo>,
             readList<combo, field>,
             showList<combo, field>};
 }
@@ -171,9 +172,9 @@ SettingRow barRow(const char *name, const char *labelName, int row)
             row,
             0,
             nullptr,
-            createBar<bar, label, field>,
-            readBar<bar, label, field>,
-            showBar<bar, label, field>};
+            createBar<bar, label>,
+            readBar<bar, field>,
+            showBar<bar, field>};
 }
 
 // By index, as ButtonRow::setting names them.
@@ -201,11 +202,11 @@ FontPanel::FontPanel(QGroupBox &frame, TextBox &Text1, ColorPicker &palette)
         addHeading(&frame, QString::fromUtf8(row.headingName), heading, row.headingX,
                    kRowTop[row.row], row.headingWidth)
             ->setEnabled(!heading.isEmpty());
-        if (row.member == &FontPanel::Command11)
-            connect(button, &QPushButton::clicked, this, &FontPanel::Command11_Click);
-        else
+        if (row.button)
             connect(button, &QPushButton::clicked, this,
-                    [this, kind = row.button] { Command_Click(kind); });
+                    [this, kind = *row.button] { Command_Click(kind); });
+        else
+            connect(button, &QPushButton::clicked, this, &FontPanel::Command11_Click);
         if (row.setting >= 0) {
             const SettingRow &setting = kSettings[row.setting];
             setting.create(*this, &frame, setting);
@@ -226,7 +227,7 @@ void FontPanel::show(const FontSettings &settings, FontButton button)
     for (const SettingRow &row : kSettings)
         row.show(*this, settings);
     for (const ButtonRow &row : kButtons) {
-        if (row.button == button && row.member != &FontPanel::Command11) {
+        if (row.button == button) {
             (this->*row.member)->setFocus();
             break;
         }

@@ -1,5 +1,7 @@
 #include "panels/TagAtCaret.h"
 
+#include "editor/TagMatch.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -115,29 +117,14 @@ std::optional<std::size_t> tagEnd(std::string_view text, std::size_t start)
 
 std::optional<Range> endTagAfter(std::string_view after, std::string_view name)
 {
-    std::size_t depth = 0;
-    for (std::size_t p = after.find('<'); p != std::string_view::npos; p = after.find('<', p + 1)) {
-        if (after.substr(p, 4) == "<!--") {
-            p = after.find("-->", p + 4);
-            if (p == std::string_view::npos)
-                return std::nullopt;
-            continue;
-        }
-        const bool closing = p + 1 < after.size() && after[p + 1] == '/';
-        if (!isName(after, p + 1 + closing, name))
-            continue;
-        const std::optional<std::size_t> end = tagEnd(after, p);
-        if (!end)
-            return std::nullopt;
-        if (closing) {
-            if (depth == 0)
-                return Range{p, *end};
-            --depth;
-        } else if (after[*end - 2] != '/') {
-            ++depth;
-        }
-    }
-    return std::nullopt;
+    const std::optional<std::size_t> at = TagMatch::closingAfter(after, name);
+    if (!at)
+        return std::nullopt;
+    const std::size_t start = *at - 2; // "</" before the name
+    const std::optional<std::size_t> end = tagEnd(after, start);
+    if (!end)
+        return std::nullopt;
+    return Range{start, *end};
 }
 
 Found find(std::string_view text, std::size_t caret)
