@@ -409,7 +409,7 @@ bool DocumentCommands::chooseFile(FileDialog kind, const QString &title, const Q
 
 QString DocumentCommands::ownFileName() const
 {
-    return form_.windowTitle() == kUntitledCaption ? QString() : form_.module1().sFileName;
+    return form_.widget().windowTitle() == kUntitledCaption ? QString() : form_.module1().sFileName;
 }
 
 // The document's own folder; else the folder of the file any dialog last
