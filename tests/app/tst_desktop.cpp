@@ -289,7 +289,9 @@ void TestDesktop::recentFilesListOpenedAndSavedFiles()
     QVERIFY(recent.files().isEmpty());
     QVERIFY(!recent.menu()->isEnabled());
     QCOMPARE(recent.menu()->title(), QStringLiteral("最近使ったファイル"));
-    QCOMPARE(form->findChild<QMenu *>("mnuFile")->actions().constLast(),
+    // Above the separator before 終了.
+    const QList<QAction *> fileItems = form->findChild<QMenu *>("mnuFile")->actions();
+    QCOMPARE(fileItems.at(fileItems.indexOf(form->action("mniBar3")) - 1),
              recent.menu()->menuAction());
 
     form->openFile(fixture("utf8.html"));
