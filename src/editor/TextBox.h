@@ -52,7 +52,8 @@ public:
     // way. `convert` is handed the stored UTF-8 in pieces that end after a
     // line break (CR or LF) or at the end of the text, so that a large
     // document needs no second copy; it must not join characters across a
-    // line break.
+    // line break. `convert` runs on other threads, one piece at a time,
+    // while the piece before goes in.
     void convertWholeText(const std::function<QByteArray(QByteArrayView)> &convert);
 
     int selStart() const;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <optional>
 
 namespace
@@ -217,23 +218,45 @@ void TextBox::convertWholeText(const std::function<QByteArray(QByteArrayView)> &
     finishComposition();
     // Pieces of about this size keep every buffer small; the document's own
     // buffer is grown ahead of them by the growth seen so far.
-    constexpr long kPiece = 1 << 20;
+    static constexpr long kPiece = 1 << 20;
     const long oldLength = SendScintilla(SCI_GETLENGTH);
+    // A piece of the text as it stands, ending after a line break, and what
+    // it converts to, made on another thread while the piece before it goes
+    // in.
+    struct Piece {
+        QByteArray before;
+        std::future<QByteArray> after;
+    };
+    const auto startPiece = [this, &convert](long at, long rest) {
+        // Scintilla's gap lies before `at`, so this moves no text.
+        const auto *text =
+            reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, at, rest));
+        long length = std::min(kPiece, rest);
+        while (length < rest && text[length - 1] != '\n' && text[length - 1] != '\r')
+            ++length;
+        Piece piece{QByteArray(text, length), {}};
+        piece.after = std::async(std::launch::async,
+                                 [&convert, before = piece.before] { return convert(before); });
+        return piece;
+    };
     long reserved = oldLength;
     bool changed = false;
     bool indexReleased = false;
     long position = 0;
-    for (long done = 0; done < oldLength;) {
+    std::optional<Piece> next;
+    if (oldLength > 0)
+        next = startPiece(0, oldLength);
+    for (long done = 0; next;) {
+        const QByteArray converted = next->after.get();
+        const QByteArray original = std::move(next->before);
+        const long length = long(original.size());
         const long rest = oldLength - done;
-        // After the first replacement Scintilla's gap lies before
-        // `position`, so this moves no text.
-        const auto *text =
-            reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, position, rest));
-        long length = std::min(kPiece, rest);
-        while (length < rest && text[length - 1] != '\n' && text[length - 1] != '\r')
-            ++length;
-        const QByteArray converted = convert({text, length});
-        const std::string_view before(text, length);
+        done += length;
+        // The next piece still lies right after this one.
+        next.reset();
+        if (done < oldLength)
+            next = startPiece(position + length, oldLength - done);
+        const std::string_view before(original.constData(), original.size());
         const std::string_view after(converted.constData(), converted.size());
         if (const std::optional<ChangedPart> part = changedPart(before, after)) {
             if (!changed) {
@@ -251,13 +274,12 @@ void TextBox::convertWholeText(const std::function<QByteArray(QByteArrayView)> &
                 // only a few times.
                 const long growth = (rest - length) * (long(after.size()) - length) / length;
                 reserved = std::max(newLength + growth + kPiece, reserved / 2 * 3);
-                SendScintilla(SCI_ALLOCATE, reserved); // moves the text: `before` is stale
+                SendScintilla(SCI_ALLOCATE, reserved);
             }
             replaceTarget(position + long(part->prefix), position + length - long(part->suffix),
                           after.substr(part->prefix, after.size() - part->prefix - part->suffix));
         }
         position += long(after.size());
-        done += length;
     }
     if (!changed)
         return;
