@@ -134,6 +134,36 @@ QStringList Form1::recentFileList() const
     return recentFiles ? recentFiles->files() : QStringList();
 }
 
+TagPanels Form1::tagPanels() const
+{
+    return {.TabStrip1 = TabStrip1,
+            .palette = palette,
+            .form5 = form5,
+            .form6 = form6,
+            .colorImagePanel = colorImagePanel,
+            .fontPanel = fontPanel,
+            .listPanel = listPanel,
+            .linkPanel = linkPanel,
+            .styleSheetPanel = styleSheetPanel,
+            .ieOnlyPanel = ieOnlyPanel,
+            .nnOnlyPanel = nnOnlyPanel,
+            .documentInfoPanel = documentInfoPanel,
+            .pluginPanel = pluginPanel,
+            .tablePanel = tablePanel,
+            .formPanel = formPanel};
+}
+
+Form1 &Form1::openNewWindow()
+{
+    auto *window = new Form1(services_);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (isMaximized())
+        window->showMaximized();
+    else
+        window->show();
+    return *window;
+}
+
 // Start-up: each step runs in this order; panels add the lines that give
 // their controls first values.
 void Form1::Form_Load()

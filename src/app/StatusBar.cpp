@@ -1,11 +1,12 @@
 #include "app/StatusBar.h"
 
+#include "app/AppWindow.h"
 #include "app/DocumentCommands.h"
-#include "app/Form1.h"
 #include "editor/TextPieces.h"
 
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -44,10 +45,11 @@ long caretColumn(const TextBox &box)
     return characters + 1;
 }
 
-DocumentStatusBar::DocumentStatusBar(Form1 &form)
-    : QObject(&form), form_(form), position_(new QLabel), format_(new QLabel), mode_(new QLabel)
+DocumentStatusBar::DocumentStatusBar(AppWindow &form)
+    : QObject(&form.widget()), form_(form), position_(new QLabel), format_(new QLabel),
+      mode_(new QLabel)
 {
-    QStatusBar *bar = form.statusBar();
+    QStatusBar *bar = form.mainWindow().statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
     position_->setObjectName(QStringLiteral("StatusPosition"));
     format_->setObjectName(QStringLiteral("StatusFormat"));
@@ -57,20 +59,21 @@ DocumentStatusBar::DocumentStatusBar(Form1 &form)
         bar->addPermanentWidget(label);
     }
 
-    connect(form.Text1, &QsciScintillaBase::SCN_UPDATEUI, this, &DocumentStatusBar::refreshSoon);
-    connect(form.documents, &DocumentCommands::formatChanged, this,
+    connect(&form.textBox(), &QsciScintillaBase::SCN_UPDATEUI, this,
+            &DocumentStatusBar::refreshSoon);
+    connect(&form.documentCommands(), &DocumentCommands::formatChanged, this,
             &DocumentStatusBar::refreshSoon);
     refresh();
 }
 
 void DocumentStatusBar::setShown(bool shown)
 {
-    form_.statusBar()->setVisible(shown);
+    form_.mainWindow().statusBar()->setVisible(shown);
     refresh();
     // The client area changes height: lay it out now and let the text box
     // follow it, as a resize of the window would.
-    form_.layout()->activate();
-    form_.Form_Resize();
+    form_.mainWindow().layout()->activate();
+    form_.layOutControls();
 }
 
 void DocumentStatusBar::refreshSoon()
@@ -84,12 +87,12 @@ void DocumentStatusBar::refreshSoon()
 void DocumentStatusBar::refresh()
 {
     refreshPending_ = false;
-    const TextBox &box = *form_.Text1;
-    if (form_.statusBar()->isHidden())
+    const TextBox &box = form_.textBox();
+    if (form_.mainWindow().statusBar()->isHidden())
         return;
     const long caret = box.SendScintilla(TextBox::SCI_GETCURRENTPOS);
     position_->setText(StatusTexts::position(
         box.SendScintilla(TextBox::SCI_LINEFROMPOSITION, caret) + 1, caretColumn(box)));
-    format_->setText(StatusTexts::format(form_.documents->format(), box.lineEnd()));
+    format_->setText(StatusTexts::format(form_.documentCommands().format(), box.lineEnd()));
     mode_->setText(StatusTexts::typingMode(box.SendScintilla(TextBox::SCI_GETOVERTYPE)));
 }
