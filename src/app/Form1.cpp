@@ -74,7 +74,7 @@ Form1::Form1(Services services, QWidget *parent)
                                     recoveryIntervalSeconds(*services_.settings));
     recentFiles = new RecentFiles(*this, *documents);
     new FileDrop(*this);
-    LivePreview::attach(*this);
+    LivePreview::attach(*this, *preview);
     new PageCheckCommands(*this);
 
     form5 = new Form5Host(*this, module1_, *Text1);
