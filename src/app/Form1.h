@@ -138,7 +138,6 @@ private:
     void Text1_Change(bool emptyAfter);
     // The page each tab shows, by tab index.
     std::array<QWidget *, 5> pages() const;
-    bool moveFocusInTags(bool next);
 
     Services services_;
     Module1 module1_;
