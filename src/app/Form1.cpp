@@ -142,23 +142,12 @@ QStringList Form1::recentFileList() const
     return recentFiles ? recentFiles->files() : QStringList();
 }
 
+// Each member has a type of its own: the compiler checks the order.
 TagPanels Form1::tagPanels() const
 {
-    return {.TabStrip1 = TabStrip1,
-            .palette = palette,
-            .form5 = form5,
-            .form6 = form6,
-            .colorImagePanel = colorImagePanel,
-            .fontPanel = fontPanel,
-            .listPanel = listPanel,
-            .linkPanel = linkPanel,
-            .styleSheetPanel = styleSheetPanel,
-            .ieOnlyPanel = ieOnlyPanel,
-            .nnOnlyPanel = nnOnlyPanel,
-            .documentInfoPanel = documentInfoPanel,
-            .pluginPanel = pluginPanel,
-            .tablePanel = tablePanel,
-            .formPanel = formPanel};
+    return {TabStrip1,   palette,           form5,       form6,           colorImagePanel,
+            fontPanel,   listPanel,         linkPanel,   styleSheetPanel, ieOnlyPanel,
+            nnOnlyPanel, documentInfoPanel, pluginPanel, tablePanel,      formPanel};
 }
 
 Form1 &Form1::openNewWindow()
