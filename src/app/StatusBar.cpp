@@ -10,6 +10,13 @@
 #include <QStatusBar>
 #include <QTimer>
 
+namespace
+{
+
+const QString kLargeFileMode = QStringLiteral("大きな文書のため、色分けせずに表示しています。");
+
+} // namespace
+
 QString StatusTexts::position(long line, long column)
 {
     return QStringLiteral("行 %1、列 %2").arg(line).arg(column);
@@ -61,6 +68,10 @@ DocumentStatusBar::DocumentStatusBar(AppWindow &form)
 
     connect(&form.textBox(), &QsciScintillaBase::SCN_UPDATEUI, this,
             &DocumentStatusBar::refreshSoon);
+    connect(&form.textBox(), &TextBox::documentReplaced, bar, [bar](bool largeFile) {
+        if (largeFile)
+            bar->showMessage(kLargeFileMode, 10000);
+    });
     connect(&form.documentCommands(), &DocumentCommands::formatChanged, this,
             &DocumentStatusBar::refreshSoon);
     refresh();
