@@ -217,14 +217,18 @@ void HtmlColouring::useLargeFileMode(bool large)
         return;
     largeFile_ = large;
     styleSheets_->setEnabled(false);
-    stopLexing();
     if (large) {
+        // Nothing is styled, not even the runs of long lines.
+        lexing_ = false;
+        viewLexing_->setActive(false);
         longLineRuns_->setActive(false);
-    } else {
-        // The text about to go in is checked whole.
-        changedFrom_ = 0;
-        insertedBytes_ = 0;
+        box_.SendScintilla(TextBox::SCI_SETLEXER, TextBox::SCLEX_CONTAINER);
+        return;
     }
+    stopLexing();
+    // The text about to go in is checked whole.
+    changedFrom_ = 0;
+    insertedBytes_ = 0;
 }
 
 // Plain text: no lexing, and every character in the default style, which

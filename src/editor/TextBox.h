@@ -3,7 +3,10 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <functional>
+#include <memory>
 #include <string_view>
+
+class TextLoader;
 
 // The document text box. Positions and lengths are UTF-16 code units of the
 // stored text, CR and LF counting one each (so CR LF counts two). The bytes
@@ -33,6 +36,11 @@ public:
     static constexpr qsizetype kLargeFileBytes = qsizetype(64) << 20;
     // True while the document was loaded in that plain large-file mode.
     bool isLargeFileMode() const { return largeFileMode_; }
+    // A loader for a text of about `bytes` in the large-file mode, to be
+    // filled away from the window; nothing when the memory is lacking.
+    std::shared_ptr<TextLoader> largeFileLoader(qsizetype bytes) const;
+    // Shows the loaded text in place of the document, as setWholeUtf8 does.
+    void adoptLoadedText(TextLoader &loader);
     // Replaces the whole text as one undo step (conversions, Replace All);
     // the caret ends at the start. Does nothing when the text is unchanged.
     void replaceWholeText(const QString &text);
@@ -100,9 +108,10 @@ Q_SIGNALS:
     // whole text, before the caret moves and anything lays the text out.
     void wholeTextReplaced();
     // Raised when New, Open or a restore puts a new text in, before it goes
-    // in; largeFile tells whether it is kept in the plain large-file mode.
-    // When that changes, the editor's document is a new one: its styles and
-    // lexer state start afresh.
+    // in (or, for a loaded text, once it is shown); largeFile tells whether
+    // it is kept in the plain large-file mode. When that changes, the
+    // editor's document is a new one: its styles and lexer state start
+    // afresh.
     void documentReplaced(bool largeFile);
 
 protected:
@@ -118,6 +127,8 @@ private:
     void replaceTarget(long start, long end, std::string_view text);
     void setLineIndexKept(bool kept);
     void useLargeFileMode(bool large);
+    void showDocument(void *document, bool large);
+    void finishLoading();
     void keepCaretSteadyOnLongLines();
     void onModified(int modificationType, int position, int length);
     long bytesMovedBy(long from, long units) const;

@@ -2,6 +2,7 @@
 // and replacing it as one undo step.
 #include "editor/TextBox.h"
 
+#include "editor/TextLoader.h"
 #include "editor/Utf8Text.h"
 
 #include <algorithm>
@@ -120,6 +121,31 @@ void TextBox::setWholeUtf8(QByteArrayView utf8, const std::function<void()> &bet
     if (inPieces)
         viewport()->setUpdatesEnabled(true);
     setLineIndexKept(true);
+    finishLoading();
+}
+
+std::shared_ptr<TextLoader> TextBox::largeFileLoader(qsizetype bytes) const
+{
+    auto *loader = reinterpret_cast<ScintillaLoader *>(
+        SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(withGrowthRoom(bytes)),
+                      long(SC_DOCUMENTOPTION_STYLES_NONE)));
+    if (!loader)
+        return nullptr;
+    return std::shared_ptr<TextLoader>(new TextLoader(loader));
+}
+
+void TextBox::adoptLoadedText(TextLoader &loader)
+{
+    finishComposition();
+    Q_EMIT contentChanged(loader.size() == 0);
+    showDocument(loader.takeDocument(), true);
+    Q_EMIT documentReplaced(true);
+    finishLoading();
+}
+
+// The undo history starts with the new text, which is the saved one.
+void TextBox::finishLoading()
+{
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
@@ -128,19 +154,25 @@ void TextBox::setWholeUtf8(QByteArrayView utf8, const std::function<void()> &bet
 }
 
 // A large document gets a document of its own without styles; any other
-// text goes back to a styled one. The settings that belong to Scintilla's
-// document rather than to the view are carried over.
+// text goes back to a styled one.
 void TextBox::useLargeFileMode(bool large)
 {
     if (large == largeFileMode_)
         return;
+    const long options = large ? SC_DOCUMENTOPTION_STYLES_NONE : SC_DOCUMENTOPTION_DEFAULT;
+    showDocument(reinterpret_cast<void *>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, options)), large);
+}
+
+// Shows a document the editor made, in place of the one shown, and carries
+// over the settings that belong to the editor's document rather than to the
+// view.
+void TextBox::showDocument(void *document, bool large)
+{
     const long eolMode = SendScintilla(SCI_GETEOLMODE);
     const long eventMask = SendScintilla(SCI_GETMODEVENTMASK);
     QByteArray wordChars(SendScintilla(SCI_GETWORDCHARS, 0UL, static_cast<void *>(nullptr)), '\0');
     SendScintilla(SCI_GETWORDCHARS, 0UL, static_cast<void *>(wordChars.data()));
 
-    const long options = large ? SC_DOCUMENTOPTION_STYLES_NONE : SC_DOCUMENTOPTION_DEFAULT;
-    auto *document = reinterpret_cast<void *>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, options));
     SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document); // the text box holds it now
     largeFileMode_ = large;

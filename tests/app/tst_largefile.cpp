@@ -1,5 +1,7 @@
 #include "app/Form1.h"
 #include "app/ViewOptions.h"
+#include "document/Cp932Codec.h"
+#include "document/DocumentMessages.h"
 #include "editor/HtmlColouring.h"
 #include "editor/TextBox.h"
 #include "platform/scripted/ScriptedServices.h"
@@ -10,9 +12,9 @@
 #include <QtTest>
 #include <memory>
 
-// A document above the large-file size, opened as the user opens it: kept
-// without styles and shown plain, with editing, positions and saving as for
-// any other document.
+// A CP932 document above the large-file size, opened as the user opens it:
+// decoded and loaded in pieces, kept without styles and shown plain, with
+// editing, positions and saving as for any other document.
 class TestLargeFile : public QObject
 {
     Q_OBJECT
@@ -50,9 +52,12 @@ QByteArray wordChars(const TextBox &box)
 
 void TestLargeFile::initTestCase()
 {
-    const QByteArray line = QByteArray("<p class=\"a-b\">日本語のテキスト abc</p>\r\n");
-    bytes_ = "<html>\r\n<body>\r\n" + line.repeated(TextBox::kLargeFileBytes / line.size() + 1) +
-             "</body>\r\n</html>\r\n";
+    const QByteArray line = QByteArray("<p class=\"a-b\">日本語のテキスト、ｶﾀｶﾅ abc</p>\r\n");
+    const QByteArray cp932Line = *Cp932Codec::encode(line, 0, {});
+    const QByteArray lines =
+        cp932Line.repeated(TextBox::kLargeFileBytes / cp932Line.size() / 2 + 1);
+    // A lead byte without its trail byte, kept as it is, between the pieces.
+    bytes_ = "<html>\r\n<body>\r\n" + lines + "\x81\r\n" + lines + "</body>\r\n</html>\r\n";
     path_ = dir_.filePath(QStringLiteral("large.html"));
     QFile file(path_);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -82,7 +87,10 @@ void TestLargeFile::opensPlainWithoutStyles()
     QVERIFY(!form_->viewOptions->colouring->isColouring());
     QCOMPARE(form_->statusBar()->currentMessage(),
              QStringLiteral("大きな文書のため、色分けせずに表示しています。"));
-    QVERIFY(box.wholeUtf8() == QByteArrayView(bytes_));
+    QCOMPARE(scripted_.messageBox->boxes.size(), size_t(1));
+    QCOMPARE(scripted_.messageBox->boxes[0].text,
+             DocumentMessages::invalidBytesKept(path_, TextEncoding::Cp932,
+                                                {1, {bytes_.count('\n') / 2 + 1}}));
     QCOMPARE(wordChars(box), wordChars_);
 }
 
@@ -91,8 +99,10 @@ void TestLargeFile::editsUndoesAndCountsPositions()
     TextBox &box = *form_->Text1;
     const int length = box.textLength();
     // Characters, not bytes: each line holds eight Japanese characters.
-    QVERIFY(length < bytes_.size());
-    QCOMPARE(box.position(int(bytes_.size())), length);
+    const QByteArrayView text = box.wholeUtf8();
+    QCOMPARE(box.position(int(text.size())), length);
+    QCOMPARE(length, int(QString::fromUtf8(text).size()));
+    const QByteArray before = text.toByteArray();
 
     QSignalSpy changes(&box, &TextBox::contentChanged);
     box.setCaret(length);
@@ -102,7 +112,7 @@ void TestLargeFile::editsUndoesAndCountsPositions()
     QCOMPARE(box.caret(), length + 2);
     box.undo();
     QCOMPARE(box.textLength(), length);
-    QVERIFY(box.wholeUtf8() == QByteArrayView(bytes_));
+    QVERIFY(box.wholeUtf8() == before);
 }
 
 void TestLargeFile::savesTheBytesItRead()
