@@ -34,6 +34,6 @@ int main(int argc, char *argv[])
         openFiles(*form, files);
     else
         for (const QString &file : files)
-            openNewWindow(*form)->openFile(file);
+            form->openNewWindow().openFile(file);
     return app.exec();
 }

@@ -2,7 +2,6 @@
 
 #include "app/DocumentCommands.h"
 #include "app/DocumentRecovery.h"
-#include "app/DocumentWindows.h"
 #include "app/Form1.h"
 #include "document/DocumentFile.h"
 #include "document/RecoveryFile.h"
@@ -54,7 +53,7 @@ int offerRecoveredDocuments(Form1 &first)
             QFile::remove(file);
             continue;
         }
-        Form1 &window = restored == 0 ? first : *openNewWindow(first);
+        Form1 &window = restored == 0 ? first : first.openNewWindow();
         window.documents->restoreUnsaved(document->utf8, document->path, document->format);
         window.recovery->adopt(file, std::move(lock));
         ++restored;

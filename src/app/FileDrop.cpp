@@ -1,7 +1,7 @@
 #include "app/FileDrop.h"
 
+#include "app/AppWindow.h"
 #include "app/DocumentWindows.h"
-#include "app/Form1.h"
 #include "editor/TextBox.h"
 
 #include <QDropEvent>
@@ -25,11 +25,11 @@ QStringList localFiles(const QMimeData *data)
 
 } // namespace
 
-FileDrop::FileDrop(Form1 &form) : QObject(&form), form_(form)
+FileDrop::FileDrop(AppWindow &form) : QObject(&form.widget()), form_(form)
 {
-    form.setAcceptDrops(true);
-    form.installEventFilter(this);
-    form.Text1->viewport()->installEventFilter(this);
+    form.widget().setAcceptDrops(true);
+    form.widget().installEventFilter(this);
+    form.textBox().viewport()->installEventFilter(this);
 }
 
 bool FileDrop::eventFilter(QObject *watched, QEvent *event)
@@ -51,7 +51,7 @@ bool FileDrop::eventFilter(QObject *watched, QEvent *event)
         drop->acceptProposedAction();
         // The file manager waits for the drop to finish: prompts and
         // messages come once it has.
-        QTimer::singleShot(0, &form_, [form = &form_, files] { openFiles(*form, files); });
+        QTimer::singleShot(0, &form_.widget(), [form = &form_, files] { openFiles(*form, files); });
         return true;
     }
     default:

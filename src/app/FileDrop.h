@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class Form1;
+class AppWindow;
 
 // Files dropped on the window, on its text box too, open as files from
 // outside do (openFiles). A drop that carries no local file is left to
@@ -12,11 +12,11 @@ class FileDrop : public QObject
     Q_OBJECT
 public:
     // Watches the window and the text box's viewport.
-    explicit FileDrop(Form1 &form);
+    explicit FileDrop(AppWindow &form);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Form1 &form_;
+    AppWindow &form_;
 };

@@ -6,12 +6,18 @@
 #include "app/FileDrop.h"
 #include "app/HelpCommands.h"
 #include "app/LivePreview.h"
+#include "app/MainMenu.h"
+#include "app/MainToolbar.h"
 #include "app/PageCheckCommands.h"
 #include "app/PreviewCommands.h"
 #include "app/RecentFiles.h"
+#include "app/StandardShortcuts.h"
 #include "app/StructureCommands.h"
 #include "app/TagEditCommand.h"
+#include "app/TagTabFocus.h"
+#include "app/TagTabs.h"
 #include "app/ViewOptions.h"
+#include "app/WideEditor.h"
 #include "app/WritingHelp.h"
 #include "editor/EditCommands.h"
 #include "editor/TextBox.h"
@@ -41,6 +47,8 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -74,7 +82,7 @@ Form1::Form1(Services services, QWidget *parent)
                                     recoveryIntervalSeconds(*services_.settings));
     recentFiles = new RecentFiles(*this, *documents);
     new FileDrop(*this);
-    LivePreview::attach(*this);
+    LivePreview::attach(*this, *preview);
     new PageCheckCommands(*this);
 
     form5 = new Form5Host(*this, module1_, *Text1);
@@ -134,6 +142,25 @@ QStringList Form1::recentFileList() const
     return recentFiles ? recentFiles->files() : QStringList();
 }
 
+// Each member has a type of its own: the compiler checks the order.
+TagPanels Form1::tagPanels() const
+{
+    return {TabStrip1,   palette,           form5,       form6,           colorImagePanel,
+            fontPanel,   listPanel,         linkPanel,   styleSheetPanel, ieOnlyPanel,
+            nnOnlyPanel, documentInfoPanel, pluginPanel, tablePanel,      formPanel};
+}
+
+Form1 &Form1::openNewWindow()
+{
+    auto *window = new Form1(services_);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (isMaximized())
+        window->showMaximized();
+    else
+        window->show();
+    return *window;
+}
+
 // Start-up: each step runs in this order; panels add the lines that give
 // their controls first values.
 void Form1::Form_Load()
@@ -175,6 +202,43 @@ void Form1::Form_Load()
     const QStringList japaneseFont = services_.fonts->japaneseSansSerif();
     selectStartFont(*fontPanel->Combo13, japaneseFont);
     selectStartFont(*styleSheetPanel->Label76, japaneseFont);
+}
+
+void Form1::createMenus()
+{
+    addMainMenus(*menuBar(), *this);
+    action(QStringLiteral("mniWWW"))->setShortcut(Qt::Key_F5);
+    addStandardShortcuts(*this);
+    for (const char *toggle : {"mniT", "mniTag"})
+        action(QString::fromUtf8(toggle))->setCheckable(true);
+    connect(action(QStringLiteral("mniT")), &QAction::triggered, this, &Form1::mniT_Click);
+    connect(action(QStringLiteral("mniTag")), &QAction::triggered, this, &Form1::mniTag_Click);
+}
+
+void Form1::createToolbar()
+{
+    Toolbar1 = ::createToolbar(*client_, [this](int index) { Toolbar1_ButtonClick(index); });
+}
+
+void Form1::Toolbar1_ButtonClick(int index)
+{
+    const QString item = toolbarMenuItem(index);
+    if (!item.isEmpty())
+        action(item)->trigger();
+}
+
+void Form1::createTagTabs()
+{
+    const TagTabWidgets tabs = ::createTagTabs(*client_);
+    TabStrip1 = tabs.TabStrip1;
+    Picture1 = tabs.pages[0];
+    Picture2 = tabs.pages[1];
+    Picture9 = tabs.pages[2];
+    picNN = tabs.pages[3];
+    Picture18 = tabs.pages[4];
+    pageAreas = tabs.pageAreas;
+    Frame1 = tabs.Frame1;
+    connect(TabStrip1, &QTabWidget::currentChanged, this, &Form1::TabStrip1_Click);
 }
 
 std::array<QWidget *, 5> Form1::pages() const
@@ -220,12 +284,33 @@ void Form1::Form_Resize()
     layOutControls();
 }
 
+void Form1::layOutControls()
+{
+    // Before the window is first shown the controls keep their usual
+    // places; showing it lays them out (while it shows, it is no longer
+    // hidden but not yet visible).
+    if (isHidden())
+        return;
+    layout()->activate();
+    const ClientLayout shown{
+        .toolbar = action(QStringLiteral("mniT"))->isChecked(),
+        .tags = action(QStringLiteral("mniTag"))->isChecked(),
+        .wide = viewOptions && viewOptions->wideEditor->isWide(),
+    };
+    layOutTagTabs(*client_, shown, *TabStrip1, pageAreas, *Text1);
+}
+
 void Form1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     // The toolbar is docked at the top edge: it spans the window.
     Toolbar1->resize(client_->width(), Toolbar1->height());
     Form_Resize();
+}
+
+bool Form1::focusNextPrevChild(bool next)
+{
+    return moveFocusInTags(*TabStrip1, pages(), next) || QMainWindow::focusNextPrevChild(next);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DocumentWindow.h"
+#include "app/AppWindow.h"
 #include "panels/Module1.h"
 #include "platform/Services.h"
 
@@ -42,7 +42,7 @@ class TablePanel;
 // The main window: the document text box, the toolbar, the tag tabs and the
 // menu bar. It builds and wires; the commands live with their subsystems,
 // each of which connects its own menu items (found by action()).
-class Form1 : public QMainWindow, public DocumentWindow
+class Form1 : public QMainWindow, public AppWindow
 {
     Q_OBJECT
 public:
@@ -58,6 +58,10 @@ public:
     QString newDocumentTemplate() const override { return strHead; }
     void clearPanelColours() override;
     QStringList recentFileList() const override;
+    QMainWindow &mainWindow() override { return *this; }
+    DocumentCommands &documentCommands() override { return *documents; }
+    TagPanels tagPanels() const override;
+    Form1 &openNewWindow() override;
 
     // Opens a file as Open does after its dialog.
     void openFile(const QString &path) override;
@@ -117,9 +121,7 @@ public:
     void mniT_Click();
     void mniTag_Click();
     void Form_Resize();
-    // Places the text box, the tab strip and the pages for the window's
-    // client area, the View toggles and the wide text box.
-    void layOutControls();
+    void layOutControls() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -136,7 +138,6 @@ private:
     void Text1_Change(bool emptyAfter);
     // The page each tab shows, by tab index.
     std::array<QWidget *, 5> pages() const;
-    bool moveFocusInTags(bool next);
 
     Services services_;
     Module1 module1_;

@@ -1,34 +1,35 @@
 #include "app/LivePreview.h"
 
-#include "app/Form1.h"
+#include "app/AppWindow.h"
 #include "app/DocumentCommands.h"
+#include "app/PreviewCommands.h"
 #include "document/DocumentMessages.h"
 #include "editor/TextBox.h"
+#include "panels/Module1.h"
 #include "preview/BrowserCommand.h"
 #include "preview/Form3.h"
-#include "app/PreviewCommands.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QStatusBar>
 #include <QTimer>
 
-LivePreview *LivePreview::attach(Form1 &form)
+LivePreview *LivePreview::attach(AppWindow &form, PreviewCommands &preview)
 {
-    return new LivePreview(
-        Parts{
-            .item = *form.action(QStringLiteral("mniLivePreview")),
-            .text = *form.Text1,
-            .documents = *form.documents,
-            .module1 = form.module1(),
-            .statusBar = *form.statusBar(),
-            .processes = *form.services().processes,
-            .browserPath = [&form] { return form.preview->form3().Text1->text(); },
-            .browserFailed = [&form] { form.preview->showBrowserError(); },
-        },
-        form);
+    return new LivePreview(Parts{
+                               .item = *form.action(QStringLiteral("mniLivePreview")),
+                               .text = form.textBox(),
+                               .documents = form.documentCommands(),
+                               .module1 = form.module1(),
+                               .statusBar = *form.mainWindow().statusBar(),
+                               .processes = *form.services().processes,
+                               .browserPath = [&preview] { return preview.form3().Text1->text(); },
+                               .browserFailed = [&preview] { preview.showBrowserError(); },
+                           },
+                           form.widget());
 }
 
 LivePreview::LivePreview(Parts parts, QWidget &window)

@@ -6,8 +6,9 @@
 #include <functional>
 #include <memory>
 
+class AppWindow;
 class DocumentCommands;
-class Form1;
+class PreviewCommands;
 class QAction;
 class QLabel;
 class QStatusBar;
@@ -37,8 +38,9 @@ public:
         std::function<void()> browserFailed;
     };
 
-    // The live preview of the window's document, wired to its menu item.
-    static LivePreview *attach(Form1 &form);
+    // The live preview of the window's document, wired to its menu item,
+    // opening the page in the browser the preview uses.
+    static LivePreview *attach(AppWindow &form, PreviewCommands &preview);
 
     LivePreview(Parts parts, QWidget &window);
     ~LivePreview() override;

@@ -1,7 +1,4 @@
-// The menu bar of the main window.
-#include "app/Form1.h"
-
-#include "app/StandardShortcuts.h"
+#include "app/MainMenu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -128,15 +125,8 @@ QMenu *buildMenu(const Menu &menu, QWidget *parent)
 
 } // namespace
 
-void Form1::createMenus()
+void addMainMenus(QMenuBar &bar, QWidget &owner)
 {
     for (const Menu &menu : kMenus)
-        menuBar()->addMenu(buildMenu(menu, this));
-
-    action(QStringLiteral("mniWWW"))->setShortcut(Qt::Key_F5);
-    addStandardShortcuts(*this);
-    for (const char *toggle : {"mniT", "mniTag"})
-        action(QString::fromUtf8(toggle))->setCheckable(true);
-    connect(action(QStringLiteral("mniT")), &QAction::triggered, this, &Form1::mniT_Click);
-    connect(action(QStringLiteral("mniTag")), &QAction::triggered, this, &Form1::mniTag_Click);
+        bar.addMenu(buildMenu(menu, &owner));
 }

@@ -1,5 +1,4 @@
-// The toolbar: eighteen slots, each running the command of a menu item.
-#include "app/Form1.h"
+#include "app/MainToolbar.h"
 
 #include "app/ToolbarIcons.h"
 #include "platform/Twips.h"
@@ -40,34 +39,35 @@ const ToolbarSlot kSlots[18] = {
 
 } // namespace
 
-void Form1::createToolbar()
+QToolBar *createToolbar(QWidget &parent, const std::function<void(int index)> &clicked)
 {
-    Toolbar1 = new QToolBar(centralWidget());
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setMovable(false);
-    Toolbar1->setFloatable(false);
-    Toolbar1->setIconSize(QSize(20, 20));
-    Toolbar1->setGeometry(twipsRect(0, 0, 11880, 420));
+    auto *toolbar = new QToolBar(&parent);
+    toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setIconSize(QSize(20, 20));
+    toolbar->setGeometry(twipsRect(0, 0, 11880, 420));
     for (int index = 1; index <= 18; ++index) {
         const ToolbarSlot &slot = kSlots[index - 1];
         QAction *button;
         if (!slot.tooltip) {
-            button = Toolbar1->addSeparator();
+            button = toolbar->addSeparator();
         } else {
-            button = Toolbar1->addAction(toolbarIcon(QString::fromUtf8(slot.iconTheme),
-                                                     QString::fromUtf8(slot.fallbackGlyph)),
-                                         QString());
+            button = toolbar->addAction(toolbarIcon(QString::fromUtf8(slot.iconTheme),
+                                                    QString::fromUtf8(slot.fallbackGlyph)),
+                                        QString());
             button->setToolTip(QString::fromUtf8(slot.tooltip));
-            connect(button, &QAction::triggered, this,
-                    [this, index] { Toolbar1_ButtonClick(index); });
+            QObject::connect(button, &QAction::triggered, toolbar,
+                             [clicked, index] { clicked(index); });
         }
         button->setObjectName(QStringLiteral("Toolbar1(%1)").arg(index));
     }
+    return toolbar;
 }
 
-void Form1::Toolbar1_ButtonClick(int index)
+QString toolbarMenuItem(int index)
 {
     if (index < 1 || index > 18 || !kSlots[index - 1].menuItem)
-        return;
-    action(QString::fromUtf8(kSlots[index - 1].menuItem))->trigger();
+        return QString();
+    return QString::fromUtf8(kSlots[index - 1].menuItem);
 }

@@ -1,6 +1,6 @@
 #include "app/PageCheckCommands.h"
 
-#include "app/Form1.h"
+#include "app/AppWindow.h"
 #include "check/CheckResultsPanel.h"
 #include "check/PageCheck.h"
 #include "editor/TextBox.h"
@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QEvent>
+#include <QMainWindow>
 
 #include <memory>
 
@@ -19,19 +20,20 @@ const QString kCheckingProgress = QStringLiteral("文書をチェックしてい
 
 } // namespace
 
-PageCheckCommands::PageCheckCommands(Form1 &form)
-    : QObject(&form), form_(form), dock_(new QDockWidget(QStringLiteral("チェック結果"), &form)),
+PageCheckCommands::PageCheckCommands(AppWindow &form)
+    : QObject(&form.widget()), form_(form),
+      dock_(new QDockWidget(QStringLiteral("チェック結果"), &form.widget())),
       panel_(new CheckResultsPanel(*form.services().settings, dock_))
 {
     dock_->setObjectName(QStringLiteral("CheckResultsPanel"));
     dock_->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
     dock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     dock_->setWidget(panel_);
-    form.addDockWidget(Qt::BottomDockWidgetArea, dock_);
+    form.mainWindow().addDockWidget(Qt::BottomDockWidgetArea, dock_);
     dock_->hide();
     // The text box keeps to the client area as the panel comes, goes or is
     // resized, as it does when the window is resized.
-    form.centralWidget()->installEventFilter(this);
+    form.mainWindow().centralWidget()->installEventFilter(this);
 
     QAction *item = form.action(QStringLiteral("mniCheck"));
     item->setShortcut(QKeySequence(Qt::Key_F7));
@@ -47,7 +49,7 @@ void PageCheckCommands::mniCheck_Click()
     auto findings = std::make_shared<std::vector<Finding>>();
     {
         ProgressScope progress(*form_.services().progress, kCheckingProgress);
-        const QByteArray page = form_.Text1->wholeUtf8().toByteArray();
+        const QByteArray page = form_.textBox().wholeUtf8().toByteArray();
         if (!progress.inBackground(true, [page, findings] { *findings = checkPage(page); }))
             return;
     }
@@ -57,19 +59,19 @@ void PageCheckCommands::mniCheck_Click()
     if (panel_->hasFindings())
         panel_->focusFirstRow();
     else
-        form_.Text1->takeFocus();
+        form_.textBox().takeFocus();
 }
 
 void PageCheckCommands::goTo(std::optional<TextPlace> place)
 {
     if (place)
-        form_.Text1->setCaretAt(place->line, place->column);
-    form_.Text1->takeFocus();
+        form_.textBox().setCaretAt(place->line, place->column);
+    form_.textBox().takeFocus();
 }
 
 bool PageCheckCommands::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize)
-        form_.Form_Resize();
+        form_.layOutControls();
     return QObject::eventFilter(watched, event);
 }

@@ -6,8 +6,8 @@
 
 #include <optional>
 
+class AppWindow;
 class CheckResultsPanel;
-class Form1;
 class QDockWidget;
 
 // Tools > "文書のチェック(&K)" (F7): checks the page as it stands in the text
@@ -19,7 +19,7 @@ class PageCheckCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit PageCheckCommands(Form1 &form);
+    explicit PageCheckCommands(AppWindow &form);
 
     void mniCheck_Click();
 
@@ -32,7 +32,7 @@ protected:
 private:
     void goTo(std::optional<TextPlace> place);
 
-    Form1 &form_;
+    AppWindow &form_;
     QDockWidget *dock_;
     CheckResultsPanel *panel_;
 };

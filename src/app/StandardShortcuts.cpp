@@ -1,6 +1,6 @@
 #include "app/StandardShortcuts.h"
 
-#include "app/Form1.h"
+#include "editor/EditorWindow.h"
 #include "editor/TextBox.h"
 
 #include <Qsci/qscicommand.h>
@@ -50,12 +50,12 @@ void unbindFromTextBox(TextBox &textBox, const QKeySequence &keys)
 
 } // namespace
 
-void addStandardShortcuts(Form1 &form)
+void addStandardShortcuts(EditorWindow &form)
 {
     for (const ItemKeys &row : kShortcuts) {
         QAction *item = form.action(QString::fromUtf8(row.item));
         item->setShortcuts(row.keys);
         for (const QKeySequence &keys : row.keys)
-            unbindFromTextBox(*form.Text1, keys);
+            unbindFromTextBox(form.textBox(), keys);
     }
 }

@@ -1,11 +1,12 @@
 #include "app/StatusBar.h"
 
+#include "app/AppWindow.h"
 #include "app/DocumentCommands.h"
-#include "app/Form1.h"
 #include "editor/TextPieces.h"
 
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -51,10 +52,11 @@ long caretColumn(const TextBox &box)
     return characters + 1;
 }
 
-DocumentStatusBar::DocumentStatusBar(Form1 &form)
-    : QObject(&form), form_(form), position_(new QLabel), format_(new QLabel), mode_(new QLabel)
+DocumentStatusBar::DocumentStatusBar(AppWindow &form)
+    : QObject(&form.widget()), form_(form), position_(new QLabel), format_(new QLabel),
+      mode_(new QLabel)
 {
-    QStatusBar *bar = form.statusBar();
+    QStatusBar *bar = form.mainWindow().statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
     position_->setObjectName(QStringLiteral("StatusPosition"));
     format_->setObjectName(QStringLiteral("StatusFormat"));
@@ -64,24 +66,25 @@ DocumentStatusBar::DocumentStatusBar(Form1 &form)
         bar->addPermanentWidget(label);
     }
 
-    connect(form.Text1, &QsciScintillaBase::SCN_UPDATEUI, this, &DocumentStatusBar::refreshSoon);
-    connect(form.Text1, &TextBox::documentReplaced, bar, [bar](bool largeFile) {
+    connect(&form.textBox(), &QsciScintillaBase::SCN_UPDATEUI, this,
+            &DocumentStatusBar::refreshSoon);
+    connect(&form.textBox(), &TextBox::documentReplaced, bar, [bar](bool largeFile) {
         if (largeFile)
             bar->showMessage(kLargeFileMode, 10000);
     });
-    connect(form.documents, &DocumentCommands::formatChanged, this,
+    connect(&form.documentCommands(), &DocumentCommands::formatChanged, this,
             &DocumentStatusBar::refreshSoon);
     refresh();
 }
 
 void DocumentStatusBar::setShown(bool shown)
 {
-    form_.statusBar()->setVisible(shown);
+    form_.mainWindow().statusBar()->setVisible(shown);
     refresh();
     // The client area changes height: lay it out now and let the text box
     // follow it, as a resize of the window would.
-    form_.layout()->activate();
-    form_.Form_Resize();
+    form_.mainWindow().layout()->activate();
+    form_.layOutControls();
 }
 
 void DocumentStatusBar::refreshSoon()
@@ -95,12 +98,12 @@ void DocumentStatusBar::refreshSoon()
 void DocumentStatusBar::refresh()
 {
     refreshPending_ = false;
-    const TextBox &box = *form_.Text1;
-    if (form_.statusBar()->isHidden())
+    const TextBox &box = form_.textBox();
+    if (form_.mainWindow().statusBar()->isHidden())
         return;
     const long caret = box.SendScintilla(TextBox::SCI_GETCURRENTPOS);
     position_->setText(StatusTexts::position(
         box.SendScintilla(TextBox::SCI_LINEFROMPOSITION, caret) + 1, caretColumn(box)));
-    format_->setText(StatusTexts::format(form_.documents->format(), box.lineEnd()));
+    format_->setText(StatusTexts::format(form_.documentCommands().format(), box.lineEnd()));
     mode_->setText(StatusTexts::typingMode(box.SendScintilla(TextBox::SCI_GETOVERTYPE)));
 }

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-class Form1;
+class AppWindow;
 class QLabel;
 
 // The texts the status bar shows.
@@ -30,7 +30,7 @@ class DocumentStatusBar : public QObject
 {
     Q_OBJECT
 public:
-    explicit DocumentStatusBar(Form1 &form);
+    explicit DocumentStatusBar(AppWindow &form);
 
     void setShown(bool shown);
     void refresh();
@@ -38,7 +38,7 @@ public:
 private:
     void refreshSoon();
 
-    Form1 &form_;
+    AppWindow &form_;
     QLabel *position_;
     QLabel *format_;
     QLabel *mode_;

@@ -1,6 +1,6 @@
 #include "app/TagEditCommand.h"
 
-#include "app/Form1.h"
+#include "app/AppWindow.h"
 #include "app/TagEditFamilies.h"
 #include "editor/TextBox.h"
 #include "panels/Form5Host.h"
@@ -10,6 +10,7 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QShortcut>
 #include <QStatusBar>
@@ -28,17 +29,18 @@ constexpr int kMessageTimeout = 5000;
 
 } // namespace
 
-TagEditCommand::TagEditCommand(Form1 &form) : TagInsertionRoute(*form.Text1), form_(form)
+TagEditCommand::TagEditCommand(AppWindow &form)
+    : TagInsertionRoute(form.textBox()), form_(form), panels_(form.tagPanels())
 {
     QAction *item = form.action(QStringLiteral("mniEditTag"));
     item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     form.connectItem("mniEditTag", this, &TagEditCommand::mniEditTag_Click);
 
-    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
+    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), &form.widget());
     escape_->setEnabled(false);
     connect(escape_, &QShortcut::activated, this, &TagEditCommand::cancel);
 
-    TextBox *text = form.Text1;
+    TextBox *text = &form.textBox();
     text->installEventFilter(this);
     connect(text, &TextBox::contentChanged, this, [this] {
         if (!replacing_)
@@ -50,15 +52,15 @@ TagEditCommand::TagEditCommand(Form1 &form) : TagInsertionRoute(*form.Text1), fo
     });
 }
 
-TagEditCommand *TagEditCommand::of(Form1 &form)
+TagEditCommand *TagEditCommand::of(EditorWindow &form)
 {
-    return form.Text1->findChild<TagEditCommand *>(QString(), Qt::FindDirectChildrenOnly);
+    return form.textBox().findChild<TagEditCommand *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void TagEditCommand::mniEditTag_Click()
 {
     cancel();
-    TextBox &text = *form_.Text1;
+    TextBox &text = form_.textBox();
     // Only the bytes around the caret are looked at, and only they are made
     // contiguous in the editor's buffer.
     const long length = text.SendScintilla(TextBox::SCI_GETLENGTH);
@@ -93,8 +95,8 @@ void TagEditCommand::mniEditTag_Click()
 
     if (QAction *panels = form_.action(QStringLiteral("mniTag")); !panels->isChecked())
         panels->trigger();
-    form_.TabStrip1->setCurrentIndex(family->tab);
-    family->show(form_, *tag);
+    panels_.TabStrip1->setCurrentIndex(family->tab);
+    family->show(panels_, *tag);
     escape_->setEnabled(true);
     say(QStringLiteral("編集中: <%1>（ボタンで置き換え、Esc で取り消し）")
             .arg(tag->name.toLower()));
@@ -107,9 +109,9 @@ void TagEditCommand::cancel()
     editing_.reset();
     escape_->setEnabled(false);
     // The dialogs start from their own first values again.
-    form_.form5->preset(std::nullopt);
-    form_.form6->preset(std::nullopt);
-    form_.statusBar()->clearMessage();
+    panels_.form5->preset(std::nullopt);
+    panels_.form6->preset(std::nullopt);
+    form_.mainWindow().statusBar()->clearMessage();
 }
 
 // The caret may stand anywhere from the start tag's '<' to after its '>',
@@ -118,7 +120,7 @@ void TagEditCommand::caretMoved()
 {
     if (!editing_ || replacing_)
         return;
-    const int caret = form_.Text1->caret();
+    const int caret = form_.textBox().caret();
     const auto inside = [caret](int start, int end) { return caret >= start && caret <= end; };
     if (inside(editing_->start, editing_->end) ||
         (editing_->endTag && inside(editing_->endTag->first, editing_->endTag->second)))
@@ -155,7 +157,7 @@ bool TagEditCommand::take(const TagPair &pair)
 
 void TagEditCommand::replace(const QString &tag, const QString &elementName)
 {
-    TextBox &text = *form_.Text1;
+    TextBox &text = form_.textBox();
     const Editing editing = *editing_;
     replacing_ = true;
     text.beginUndoAction();
@@ -179,7 +181,7 @@ std::optional<std::pair<int, int>> TagEditCommand::endTagOf(const Editing &editi
     if (editing.endTag)
         return editing.endTag;
     // The element's end tag, looked for within a bounded reach.
-    TextBox &text = *form_.Text1;
+    TextBox &text = form_.textBox();
     const long from = text.bytePosition(editing.end);
     const long length = std::min(long(TagAtCaret::kReachBack),
                                  long(text.SendScintilla(TextBox::SCI_GETLENGTH)) - from);
@@ -196,14 +198,14 @@ std::optional<std::pair<int, int>> TagEditCommand::endTagOf(const Editing &editi
 
 void TagEditCommand::say(const QString &message, int timeout)
 {
-    form_.statusBar()->showMessage(message, timeout);
+    form_.mainWindow().statusBar()->showMessage(message, timeout);
 }
 
 // The text box's context menu ends with the command; Esc typed in the text
 // box (which takes the key for itself) ends the editing too.
 bool TagEditCommand::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != form_.Text1)
+    if (watched != &form_.textBox())
         return false;
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
@@ -212,7 +214,7 @@ bool TagEditCommand::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() != QEvent::ContextMenu)
         return false;
-    QMenu *menu = form_.Text1->createStandardContextMenu();
+    QMenu *menu = form_.textBox().createStandardContextMenu();
     if (!menu)
         return false;
     menu->addSeparator();

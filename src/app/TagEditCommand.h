@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/TagPanels.h"
 #include "editor/TagInsertionRoute.h"
 #include "panels/StartTag.h"
 
 #include <optional>
 
-class Form1;
+class AppWindow;
+class EditorWindow;
 class QShortcut;
 struct TagFamily;
 
@@ -20,9 +22,9 @@ class TagEditCommand : public TagInsertionRoute
 {
     Q_OBJECT
 public:
-    explicit TagEditCommand(Form1 &form);
+    explicit TagEditCommand(AppWindow &form);
     // The command of the window whose text box this is.
-    static TagEditCommand *of(Form1 &form);
+    static TagEditCommand *of(EditorWindow &form);
 
     void mniEditTag_Click();
     bool isEditing() const { return editing_.has_value(); }
@@ -53,7 +55,9 @@ private:
     void replace(const QString &tag, const QString &elementName);
     void say(const QString &message, int timeout = 0);
 
-    Form1 &form_;
+    AppWindow &form_;
+    // The panels that show the tags; they stand as long as the window.
+    TagPanels panels_;
     QShortcut *escape_;
     std::optional<Editing> editing_;
     bool replacing_ = false;

@@ -1,6 +1,6 @@
 #include "app/TagEditFamilies.h"
 
-#include "app/Form1.h"
+#include "app/TagPanels.h"
 #include "palette/Palette.h"
 #include "panels/ColorImagePanel.h"
 #include "panels/DocumentInfoPanel.h"
@@ -40,7 +40,7 @@ bool isFontColor(const StartTag &tag)
     return tag.is(u"font") && tag.has(u"color") && !tag.has(u"size") && !tag.has(u"face");
 }
 
-void showRule(Form1 &form, const StartTag &tag)
+void showRule(const TagPanels &form, const StartTag &tag)
 {
     const RuleReading rule = readRule(tag);
     const QColor color = QColor::fromString(rule.color.section(u'"', 1, 1));
@@ -52,73 +52,84 @@ void showRule(Form1 &form, const StartTag &tag)
 
 const TagFamily kFamilies[] = {
     {[](const StartTag &t) { return t.is(u"table"); }, names(kTableAttributes), false, 1,
-     [](Form1 &f, const StartTag &t) { f.tablePanel->show(readTable(t)); }},
+     [](const TagPanels &f, const StartTag &t) { f.tablePanel->show(readTable(t)); }},
     {[](const StartTag &t) { return t.is(u"img") && t.has(u"dynsrc"); }, names(kMovieAttributes),
-     false, 3, [](Form1 &f, const StartTag &t) { f.ieOnlyPanel->showMovie(readMovie(t)); }},
+     false, 3,
+     [](const TagPanels &f, const StartTag &t) { f.ieOnlyPanel->showMovie(readMovie(t)); }},
     {[](const StartTag &t) { return t.is(u"img"); }, names(kPictureAttributes), false, 0,
-     [](Form1 &f, const StartTag &t) { f.colorImagePanel->showPicture(readPicture(t)); }},
+     [](const TagPanels &f, const StartTag &t) { f.colorImagePanel->showPicture(readPicture(t)); }},
     {[](const StartTag &t) { return t.is(u"a") && (t.has(u"href") || t.has(u"name")); },
      names(kLinkAttributes), false, 0,
-     [](Form1 &f, const StartTag &t) { f.linkPanel->show(readLink(t)); }},
+     [](const TagPanels &f, const StartTag &t) { f.linkPanel->show(readLink(t)); }},
     {isFontColor,
      {QStringLiteral("color")},
      false,
      0,
-     [](Form1 &f, const StartTag &t) { f.colorImagePanel->showFontColor(readFontColor(t)); }},
+     [](const TagPanels &f, const StartTag &t) {
+         f.colorImagePanel->showFontColor(readFontColor(t));
+     }},
     {[](const StartTag &t) { return readForm(t).has_value(); }, names(kFormAttributes), false, 1,
-     [](Form1 &f, const StartTag &t) { f.formPanel->show(*readForm(t)); }},
+     [](const TagPanels &f, const StartTag &t) { f.formPanel->show(*readForm(t)); }},
     {[](const StartTag &t) { return t.is(u"hr"); }, names(kRuleAttributes), false, 0, showRule},
     {isBody,
      {QStringLiteral("bgcolor"), QStringLiteral("text"), QStringLiteral("link"),
       QStringLiteral("vlink"), QStringLiteral("alink"), QStringLiteral("background")},
      false,
      0,
-     [](Form1 &f, const StartTag &t) { f.colorImagePanel->showBody(readBody(t)); }},
+     [](const TagPanels &f, const StartTag &t) { f.colorImagePanel->showBody(readBody(t)); }},
     {[](const StartTag &t) { return t.is(u"ul") || t.is(u"ol"); }, names(kListAttributes), true, 0,
-     [](Form1 &f, const StartTag &t) {
+     [](const TagPanels &f, const StartTag &t) {
          const ListReading list = readList(t);
          f.listPanel->show(list.settings, list.button);
      }},
     {[](const StartTag &t) { return readStyleSheet(t).has_value(); }, names(kStyleSheetAttributes),
-     true, 2, [](Form1 &f, const StartTag &t) { f.styleSheetPanel->show(*readStyleSheet(t)); }},
+     true, 2,
+     [](const TagPanels &f, const StartTag &t) { f.styleSheetPanel->show(*readStyleSheet(t)); }},
     {[](const StartTag &t) { return readHint(t).has_value(); },
      {QStringLiteral("title")},
      false,
      2,
-     [](Form1 &f, const StartTag &t) { f.styleSheetPanel->showHint(*readHint(t)); }},
+     [](const TagPanels &f, const StartTag &t) { f.styleSheetPanel->showHint(*readHint(t)); }},
     // A font or div tag keeps the attributes its button does not write.
     {[](const StartTag &t) { return readFont(t).has_value(); },
      {QStringLiteral("align")},
      true,
      0,
-     [](Form1 &f, const StartTag &t) {
+     [](const TagPanels &f, const StartTag &t) {
          const FontReading font = *readFont(t);
          f.fontPanel->show(font.settings, font.button);
      }},
     {[](const StartTag &t) { return readRefresh(t).has_value(); }, names(kMetaAttributes), false, 4,
-     [](Form1 &f, const StartTag &t) { f.documentInfoPanel->showRefresh(*readRefresh(t)); }},
+     [](const TagPanels &f, const StartTag &t) {
+         f.documentInfoPanel->showRefresh(*readRefresh(t));
+     }},
     {[](const StartTag &t) { return readInformation(t).has_value(); }, names(kMetaAttributes),
      false, 4,
-     [](Form1 &f, const StartTag &t) {
+     [](const TagPanels &f, const StartTag &t) {
          f.documentInfoPanel->showInformation(*readInformation(t));
      }},
     {[](const StartTag &t) { return readScript(t).has_value(); }, names(kScriptAttributes), false,
-     4, [](Form1 &f, const StartTag &t) { f.documentInfoPanel->showScript(*readScript(t)); }},
+     4,
+     [](const TagPanels &f, const StartTag &t) {
+         f.documentInfoPanel->showScript(*readScript(t));
+     }},
     {[](const StartTag &t) { return t.is(u"embed"); }, names(kPluginAttributes), false, 4,
-     [](Form1 &f, const StartTag &t) { f.pluginPanel->show(readPlugin(t)); }},
+     [](const TagPanels &f, const StartTag &t) { f.pluginPanel->show(readPlugin(t)); }},
     {[](const StartTag &t) { return t.is(u"marquee"); }, names(kMarqueeAttributes), false, 3,
-     [](Form1 &f, const StartTag &t) { f.ieOnlyPanel->showMarquee(readMarquee(t)); }},
+     [](const TagPanels &f, const StartTag &t) { f.ieOnlyPanel->showMarquee(readMarquee(t)); }},
     {[](const StartTag &t) { return t.is(u"bgsound"); }, names(kBackgroundSoundAttributes), false,
      3,
-     [](Form1 &f, const StartTag &t) {
+     [](const TagPanels &f, const StartTag &t) {
          f.ieOnlyPanel->showBackgroundSound(readBackgroundSound(t));
      }},
     {[](const StartTag &t) { return t.is(u"iframe"); }, names(kFloatingFrameAttributes), false, 3,
-     [](Form1 &f, const StartTag &t) { f.ieOnlyPanel->showFloatingFrame(readFloatingFrame(t)); }},
+     [](const TagPanels &f, const StartTag &t) {
+         f.ieOnlyPanel->showFloatingFrame(readFloatingFrame(t));
+     }},
     {[](const StartTag &t) { return t.is(u"multicol"); }, names(kMultiColAttributes), false, 3,
-     [](Form1 &f, const StartTag &t) { f.nnOnlyPanel->showMultiCol(readMultiCol(t)); }},
+     [](const TagPanels &f, const StartTag &t) { f.nnOnlyPanel->showMultiCol(readMultiCol(t)); }},
     {[](const StartTag &t) { return t.is(u"spacer"); }, names(kSpacerAttributes), false, 3,
-     [](Form1 &f, const StartTag &t) { f.nnOnlyPanel->showSpacer(readSpacer(t)); }},
+     [](const TagPanels &f, const StartTag &t) { f.nnOnlyPanel->showSpacer(readSpacer(t)); }},
 };
 
 } // namespace

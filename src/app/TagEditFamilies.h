@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-class Form1;
 struct StartTag;
+struct TagPanels;
 
 // One family of start tags that a panel builds: how to tell it, which
 // attributes its panel writes, and how the panel comes up showing a tag of
@@ -17,7 +17,7 @@ struct TagFamily {
     // <ol>); the element's end tag is then renamed with it.
     bool renames;
     int tab;
-    void (*show)(Form1 &form, const StartTag &tag);
+    void (*show)(const TagPanels &form, const StartTag &tag);
 };
 
 // The family whose panel builds the tag, or null for a tag no panel builds.

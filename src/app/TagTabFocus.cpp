@@ -1,7 +1,4 @@
-// The keyboard on the tag tabs: Tab runs through the controls of the shown
-// page as they stand on the screen, top to bottom and left to right, and
-// from the page's last control (Shift+Tab: its first) back to the tab bar.
-#include "app/Form1.h"
+#include "app/TagTabFocus.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -63,17 +60,12 @@ QList<QWidget *> controlsInScreenOrder(QWidget &page)
 
 } // namespace
 
-bool Form1::focusNextPrevChild(bool next)
+bool moveFocusInTags(QTabWidget &tabStrip, const std::array<QWidget *, 5> &pages, bool next)
 {
-    return moveFocusInTags(next) || QMainWindow::focusNextPrevChild(next);
-}
-
-bool Form1::moveFocusInTags(bool next)
-{
-    if (TabStrip1->isHidden() || TabStrip1->currentIndex() < 0)
+    if (tabStrip.isHidden() || tabStrip.currentIndex() < 0)
         return false;
-    QWidget &page = *pages()[std::size_t(TabStrip1->currentIndex())];
-    QTabBar *tabBar = TabStrip1->tabBar();
+    QWidget &page = *pages[std::size_t(tabStrip.currentIndex())];
+    QTabBar *tabBar = tabStrip.tabBar();
     QWidget *focus = QApplication::focusWidget();
     const QList<QWidget *> controls = controlsInScreenOrder(page);
     if (controls.isEmpty())

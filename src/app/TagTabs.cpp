@@ -1,16 +1,9 @@
-// The tab strip and its five pages of tag panels, and where they and the
-// text box stand in the window.
-#include "app/Form1.h"
+#include "app/TagTabs.h"
 
-#include "app/ViewOptions.h"
-#include "app/WideEditor.h"
-#include "editor/TextBox.h"
 #include "platform/Twips.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
-#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -77,19 +70,19 @@ int pageTop(int tab, bool toolbar)
 
 } // namespace
 
-void Form1::createTagTabs()
+TagTabWidgets createTagTabs(QWidget &client)
 {
-    TabStrip1 = new QTabWidget(centralWidget());
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->setGeometry(twipsRect(6675, 450, 5265, 7965));
+    TagTabWidgets tabs;
+    tabs.TabStrip1 = new QTabWidget(&client);
+    tabs.TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    tabs.TabStrip1->setGeometry(kTabStrip);
 
-    QWidget **pageMembers[5] = {&Picture1, &Picture2, &Picture9, &picNN, &Picture18};
     for (int i = 0; i < 5; ++i) {
         const Tab &tab = kTabs[i];
         // The tab widget's own pages stay empty; the tag pages lie over them.
-        TabStrip1->addTab(new QWidget, QString::fromUtf8(tab.caption));
-        TabStrip1->setTabToolTip(i, QString::fromUtf8(tab.tooltip));
-        auto *area = new QScrollArea(centralWidget());
+        tabs.TabStrip1->addTab(new QWidget, QString::fromUtf8(tab.caption));
+        tabs.TabStrip1->setTabToolTip(i, QString::fromUtf8(tab.tooltip));
+        auto *area = new QScrollArea(&client);
         area->setObjectName(QString::fromUtf8(tab.page) + QStringLiteral("Area"));
         area->setFrameShape(QFrame::NoFrame);
         area->setFocusPolicy(Qt::NoFocus);
@@ -100,42 +93,37 @@ void Form1::createTagTabs()
         page->setObjectName(QString::fromUtf8(tab.page));
         page->resize(tab.pageRect.size());
         area->setWidget(page);
-        pageAreas[std::size_t(i)] = area;
-        *pageMembers[i] = page;
+        tabs.pageAreas[std::size_t(i)] = area;
+        tabs.pages[std::size_t(i)] = page;
     }
     for (const Frame &frame : kFrames) {
-        auto *box = new QGroupBox(QString::fromUtf8(frame.caption), *pageMembers[frame.tab]);
+        auto *box =
+            new QGroupBox(QString::fromUtf8(frame.caption), tabs.pages[std::size_t(frame.tab)]);
         box->setObjectName(QStringLiteral("Frame1(%1)").arg(frame.index));
         box->setGeometry(frame.rect);
-        Frame1[frame.index] = box;
+        tabs.Frame1[std::size_t(frame.index)] = box;
     }
-    connect(TabStrip1, &QTabWidget::currentChanged, this, &Form1::TabStrip1_Click);
     // A control that takes the keyboard scrolls into view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        for (QScrollArea *area : pageAreas)
-            if (now && area->isAncestorOf(now))
-                area->ensureWidgetVisible(now, 0, twips(75));
-    });
+    QObject::connect(qApp, &QApplication::focusChanged, tabs.TabStrip1,
+                     [areas = tabs.pageAreas](QWidget *, QWidget *now) {
+                         for (QScrollArea *area : areas)
+                             if (now && area->isAncestorOf(now))
+                                 area->ensureWidgetVisible(now, 0, twips(75));
+                     });
+    return tabs;
 }
 
-// The Part's places, shifted right by the client width beyond the usual
+// The usual places, shifted right by the client width beyond the usual
 // layout while the text box is wide. A client area lower than the pages
 // makes them scroll: the tab strip and the pages then move left by the
 // scroll bar's width, the text box gives it up, and no control is hidden
 // under the bar or below the window's edge.
-void Form1::layOutControls()
+void layOutTagTabs(const QWidget &client, const ClientLayout &shown, QTabWidget &tabStrip,
+                   const std::array<QScrollArea *, 5> &pageAreas, QWidget &textBox)
 {
-    // Before the window is first shown the controls keep their usual
-    // places; showing it lays them out (while it shows, it is no longer
-    // hidden but not yet visible).
-    if (isHidden())
-        return;
-    layout()->activate();
-    const bool toolbar = action(QStringLiteral("mniT"))->isChecked();
-    const bool tags = action(QStringLiteral("mniTag"))->isChecked();
-    const bool wide = viewOptions && viewOptions->wideEditor->isWide();
-    const int clientWidth = client_->width();
-    const int bottom = client_->height() - kBottomMargin;
+    const auto [toolbar, tags, wide] = shown;
+    const int clientWidth = client.width();
+    const int bottom = client.height() - kBottomMargin;
 
     int tallest = 0;
     for (const Tab &tab : kTabs)
@@ -144,8 +132,8 @@ void Form1::layOutControls()
     const int bar = scrolling ? pageAreas[0]->verticalScrollBar()->sizeHint().width() : 0;
     const int shift = (wide ? std::max(0, clientWidth - kUsualRight) : 0) - bar;
 
-    TabStrip1->setGeometry(kTabStrip.x() + shift, tabStripTop(toolbar), kTabStrip.width() + bar,
-                           kTabStrip.height());
+    tabStrip.setGeometry(kTabStrip.x() + shift, tabStripTop(toolbar), kTabStrip.width() + bar,
+                         kTabStrip.height());
     for (int i = 0; i < int(pageAreas.size()); ++i) {
         const QRect &page = kTabs[i].pageRect;
         const int top = pageTop(i, toolbar);
@@ -156,12 +144,12 @@ void Form1::layOutControls()
     }
 
     const int textTop = tabStripTop(toolbar);
-    const int width = tags   ? TabStrip1->x() - kTextToTabs
+    const int width = tags   ? tabStrip.x() - kTextToTabs
                       : wide ? std::max(clientWidth, kUsualRight)
                              : kUsualRight;
     // The resize rule: the text box ends 500 twips above the client area's
     // bottom below the toolbar, and takes the toolbar's room without it;
     // a window too low for it keeps the height it had.
     const int height = bottom - textTop;
-    Text1->setGeometry(0, textTop, width, height >= 0 ? height : Text1->height());
+    textBox.setGeometry(0, textTop, width, height >= 0 ? height : textBox.height());
 }

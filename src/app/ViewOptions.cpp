@@ -1,6 +1,6 @@
 #include "app/ViewOptions.h"
 
-#include "app/Form1.h"
+#include "app/AppWindow.h"
 #include "app/StatusBar.h"
 #include "app/ViewToggle.h"
 #include "app/WideEditor.h"
@@ -9,14 +9,14 @@
 #include "editor/LineNumberMargin.h"
 #include "editor/TagMatch.h"
 
-ViewOptions::ViewOptions(Form1 &form) : QObject(&form)
+ViewOptions::ViewOptions(AppWindow &form) : QObject(&form.widget())
 {
-    colouring = new HtmlColouring(*form.Text1);
-    lineNumbers = new LineNumberMargin(*form.Text1);
+    colouring = new HtmlColouring(form.textBox());
+    lineNumbers = new LineNumberMargin(form.textBox());
     statusBar = new DocumentStatusBar(form);
     wordWrap = new WordWrap(form);
     wideEditor = new WideEditor(form);
-    tagMatch = new TagMatchHighlight(*form.Text1);
+    tagMatch = new TagMatchHighlight(form.textBox());
 
     addViewToggle(form, {"mniColor", "HTMLの色分け(&C)", "HtmlColouring", true}, [this](bool on) {
         colouring->setEnabled(on);

@@ -3,7 +3,7 @@
 #include <QObject>
 
 class DocumentStatusBar;
-class Form1;
+class AppWindow;
 class HtmlColouring;
 class LineNumberMargin;
 class TagMatchHighlight;
@@ -18,7 +18,7 @@ class ViewOptions : public QObject
 {
     Q_OBJECT
 public:
-    explicit ViewOptions(Form1 &form);
+    explicit ViewOptions(AppWindow &form);
 
     HtmlColouring *colouring = nullptr;
     LineNumberMargin *lineNumbers = nullptr;

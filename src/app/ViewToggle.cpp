@@ -1,6 +1,6 @@
 #include "app/ViewToggle.h"
 
-#include "app/Form1.h"
+#include "editor/EditorWindow.h"
 #include "platform/SettingFlag.h"
 
 #include <QAction>
@@ -13,9 +13,10 @@ const QString kSection = QStringLiteral("View");
 
 } // namespace
 
-QAction *addViewToggle(Form1 &form, const ViewToggleItem &item, std::function<bool(bool)> apply)
+QAction *addViewToggle(EditorWindow &form, const ViewToggleItem &item,
+                       std::function<bool(bool)> apply)
 {
-    auto *menu = form.findChild<QMenu *>(QStringLiteral("mniHyouzi"));
+    auto *menu = form.widget().findChild<QMenu *>(QStringLiteral("mniHyouzi"));
     auto *toggle = new QAction(QString::fromUtf8(item.caption), menu);
     toggle->setObjectName(QString::fromUtf8(item.name));
     // Below the window's own toggles, above their separator line.
@@ -26,16 +27,14 @@ QAction *addViewToggle(Form1 &form, const ViewToggleItem &item, std::function<bo
     return toggle;
 }
 
-void keepToggleStored(Form1 &form, QAction &toggle, const QString &section, const QString &key,
-                      bool byDefault, std::function<bool(bool)> apply)
+void keepToggleStored(EditorWindow &form, QAction &toggle, const QString &section,
+                      const QString &key, bool byDefault, std::function<bool(bool)> apply)
 {
     toggle.setCheckable(true);
-    toggle.setChecked(
-        apply(readSettingFlag(*form.services().settings, section, key, byDefault)));
-    QObject::connect(&toggle, &QAction::triggered, &toggle,
-                     [&form, &toggle, section, key, apply](bool checked) {
-                         toggle.setChecked(apply(checked));
-                         writeSettingFlag(*form.services().settings, section, key,
-                                          toggle.isChecked());
-                     });
+    toggle.setChecked(apply(readSettingFlag(*form.services().settings, section, key, byDefault)));
+    QObject::connect(
+        &toggle, &QAction::triggered, &toggle, [&form, &toggle, section, key, apply](bool checked) {
+            toggle.setChecked(apply(checked));
+            writeSettingFlag(*form.services().settings, section, key, toggle.isChecked());
+        });
 }

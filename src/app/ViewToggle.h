@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class Form1;
+class EditorWindow;
 class QAction;
 
 // One checkable item of the View menu for an editor comfort, placed below
@@ -17,12 +17,13 @@ struct ViewToggleItem {
     bool byDefault;
 };
 
-QAction *addViewToggle(Form1 &form, const ViewToggleItem &item, std::function<bool(bool)> apply);
+QAction *addViewToggle(EditorWindow &form, const ViewToggleItem &item,
+                       std::function<bool(bool)> apply);
 
 // Makes a menu item checkable and keeps its state in the settings store
 // under section and key: read once here, written after every click.
 // `apply` runs with the state now, and again on each click; it returns the
 // state it took, which may refuse the one asked for, and that is what the
 // item shows and the store keeps.
-void keepToggleStored(Form1 &form, QAction &toggle, const QString &section, const QString &key,
-                      bool byDefault, std::function<bool(bool)> apply);
+void keepToggleStored(EditorWindow &form, QAction &toggle, const QString &section,
+                      const QString &key, bool byDefault, std::function<bool(bool)> apply);

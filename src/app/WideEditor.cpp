@@ -1,8 +1,8 @@
 #include "app/WideEditor.h"
 
-#include "app/Form1.h"
+#include "app/AppWindow.h"
 
-WideEditor::WideEditor(Form1 &form) : QObject(&form), form_(form) {}
+WideEditor::WideEditor(AppWindow &form) : QObject(&form.widget()), form_(form) {}
 
 bool WideEditor::apply(bool wide)
 {

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class Form1;
+class AppWindow;
 
 // The wide text box: the client width beyond the usual layout goes to the
 // text box, and the tag tabs and their pages move right by as much, so they
@@ -12,12 +12,12 @@ class WideEditor : public QObject
 {
     Q_OBJECT
 public:
-    explicit WideEditor(Form1 &form);
+    explicit WideEditor(AppWindow &form);
 
     bool apply(bool wide);
     bool isWide() const { return wide_; }
 
 private:
-    Form1 &form_;
+    AppWindow &form_;
     bool wide_ = false;
 };

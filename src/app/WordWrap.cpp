@@ -1,12 +1,13 @@
 #include "app/WordWrap.h"
 
+#include "app/AppWindow.h"
 #include "app/DocumentCommands.h"
-#include "app/Form1.h"
 #include "editor/HtmlColouring.h"
 #include "editor/TextBox.h"
 #include "editor/TextPieces.h"
 #include "platform/MessageBox.h"
 
+#include <QMainWindow>
 #include <QStatusBar>
 
 namespace
@@ -19,9 +20,10 @@ const QString kShownUnwrapped =
 
 } // namespace
 
-WordWrap::WordWrap(Form1 &form) : QObject(&form), form_(form)
+WordWrap::WordWrap(AppWindow &form) : QObject(&form.widget()), form_(form)
 {
-    connect(form.documents, &DocumentCommands::formatChanged, this, &WordWrap::followDocument);
+    connect(&form.documentCommands(), &DocumentCommands::formatChanged, this,
+            &WordWrap::followDocument);
 }
 
 bool WordWrap::apply(bool wanted)
@@ -37,7 +39,7 @@ bool WordWrap::apply(bool wanted)
 
 bool WordWrap::isWrapping() const
 {
-    return form_.Text1->wrapMode() != QsciScintilla::WrapNone;
+    return form_.textBox().wrapMode() != QsciScintilla::WrapNone;
 }
 
 void WordWrap::followDocument()
@@ -46,18 +48,18 @@ void WordWrap::followDocument()
         return;
     const bool tooBig = tooBigToWrap();
     if (tooBig && isWrapping())
-        form_.statusBar()->showMessage(kShownUnwrapped, 10000);
+        form_.mainWindow().statusBar()->showMessage(kShownUnwrapped, 10000);
     setWrapping(!tooBig);
 }
 
 void WordWrap::setWrapping(bool wrapping)
 {
-    form_.Text1->setWrapMode(wrapping ? QsciScintilla::WrapCharacter : QsciScintilla::WrapNone);
+    form_.textBox().setWrapMode(wrapping ? QsciScintilla::WrapCharacter : QsciScintilla::WrapNone);
 }
 
 bool WordWrap::tooBigToWrap() const
 {
-    const TextBox &box = *form_.Text1;
+    const TextBox &box = form_.textBox();
     const long length = box.SendScintilla(TextBox::SCI_GETLENGTH);
     if (length >= kLargestWrapped)
         return true;

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class Form1;
+class AppWindow;
 
 // Wrapping long lines at the text box's right edge. Wrapping lays out every
 // line of the document, which on a big document, or on one very long line,
@@ -14,7 +14,7 @@ public:
     // Documents from this size on are not wrapped.
     static constexpr long kLargestWrapped = 4L * 1024 * 1024;
 
-    explicit WordWrap(Form1 &form);
+    explicit WordWrap(AppWindow &form);
 
     // The View menu's toggle: wraps the document, or refuses with a message
     // when it is too big. Returns whether wrapping is on.
@@ -27,6 +27,6 @@ private:
     // A new document came in: wrap it if the toggle says so and it allows.
     void followDocument();
 
-    Form1 &form_;
+    AppWindow &form_;
     bool wanted_ = false;
 };

@@ -1,18 +1,19 @@
 #include "app/WritingHelp.h"
 
-#include "app/Form1.h"
+#include "app/AppWindow.h"
+#include "app/DocumentCommands.h"
 #include "app/ViewToggle.h"
 #include "assist/CharacterReferences.h"
-#include "assist/ColourAtCaret.h"
 #include "assist/RelativeLinks.h"
 #include "assist/TagAssist.h"
-#include "app/DocumentCommands.h"
 #include "editor/BusyCursor.h"
 #include "editor/InsertTag.h"
 #include "editor/TextBox.h"
 #include "editor/Utf8Text.h"
+#include "palette/ColourAtCaret.h"
 #include "palette/Form2.h"
 #include "palette/Palette.h"
+#include "panels/Module1.h"
 #include "platform/CommonDialog.h"
 
 #include <QAction>
@@ -25,10 +26,12 @@ const QString kSection = QStringLiteral("Tools");
 
 } // namespace
 
-WritingHelp::WritingHelp(Form1 &form)
-    : QObject(&form), form_(form), Text1(*form.Text1), dialog_(form.services().commonDialog)
+WritingHelp::WritingHelp(AppWindow &form)
+    : QObject(&form.widget()), form_(form), Text1(form.textBox()),
+      dialog_(form.services().commonDialog)
 {
-    assist_ = new TagAssist(Text1, [&form] { return form.palette->recentColors(); });
+    Palette &palette = *form.tagPanels().palette;
+    assist_ = new TagAssist(Text1, [&palette] { return palette.recentColors(); });
 
     keepToggleStored(form, *form.action(QStringLiteral("mniComplete")), kSection,
                      QStringLiteral("Completion"), true, [this](bool on) {
@@ -55,7 +58,7 @@ WritingHelp::WritingHelp(Form1 &form)
     form.connectItem("mniToEntity", this, &WritingHelp::mniToEntity_Click);
     form.connectItem("mniFromEntity", this, &WritingHelp::mniFromEntity_Click);
     form.connectItem("mniEditColour", this, &WritingHelp::mniEditColour_Click);
-    connect(form.findChild<QMenu *>(QStringLiteral("mnuTool")), &QMenu::aboutToShow, this,
+    connect(form.widget().findChild<QMenu *>(QStringLiteral("mnuTool")), &QMenu::aboutToShow, this,
             &WritingHelp::updateColourItem);
 }
 
@@ -80,7 +83,7 @@ void WritingHelp::mniFromEntity_Click()
 void WritingHelp::convertReferences(QString (*convert)(QStringView, const DocumentFormat &))
 {
     const BusyCursor busy;
-    const DocumentFormat &format = form_.documents->format();
+    const DocumentFormat &format = form_.documentCommands().format();
     if (Text1.selLength() > 0) {
         const int start = Text1.selStart();
         const QString converted = convert(Text1.selText(), format);
@@ -105,7 +108,7 @@ void WritingHelp::mniEditColour_Click()
     const std::optional<ColourValue> value = colourAtCaret(Text1);
     if (!value)
         return;
-    Palette &palette = *form_.palette;
+    Palette &palette = *form_.tagPanels().palette;
     palette.form2().showColor(value->colour);
     palette.request(ColorRequests::CaretColor);
 }

@@ -4,9 +4,9 @@
 
 #include <memory>
 
+class AppWindow;
 class CommonDialog;
 struct DocumentFormat;
-class Form1;
 class TagAssist;
 class TextBox;
 
@@ -17,7 +17,7 @@ class WritingHelp : public QObject
 {
     Q_OBJECT
 public:
-    explicit WritingHelp(Form1 &form);
+    explicit WritingHelp(AppWindow &form);
     // The shared dialog outlives the window: it forgets the document.
     ~WritingHelp() override;
 
@@ -30,7 +30,7 @@ private:
     // Enables the colour item while the caret is on a colour value.
     void updateColourItem();
 
-    Form1 &form_;
+    AppWindow &form_;
     TextBox &Text1;
     TagAssist *assist_ = nullptr;
     // Where the panels choose files; it may outlive the window.

@@ -1,6 +1,7 @@
 #include "assist/CompletionLists.h"
 
 #include "assist/HtmlTable.h"
+#include "palette/ColourNames.h"
 
 namespace CompletionLists
 {
@@ -21,7 +22,7 @@ std::optional<List> valueList(const MarkupScan::Context &context, const QStringL
     const QString attribute = QString::fromLatin1(context.attribute);
     if (HtmlTable::isColourAttribute(attribute)) {
         QStringList colours = recentColours;
-        colours += HtmlTable::colourNames();
+        colours += colourNames();
         colours.removeDuplicates();
         return List{colours, 0, true};
     }

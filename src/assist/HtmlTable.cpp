@@ -1,6 +1,5 @@
 #include "assist/HtmlTable.h"
 
-#include <QColor>
 #include <QHash>
 
 #include <algorithm>
@@ -232,9 +231,6 @@ const ValueRow kValues[] = {
 const char *const kColourAttributes =
     "bgcolor color text link vlink alink bordercolor bordercolorlight bordercolordark";
 
-// The sixteen colour names of HTML 4.01.
-const char *const kHtmlColours =
-    "aqua black blue fuchsia gray green lime maroon navy olive purple red silver teal white yellow";
 // clang-format on
 
 QStringList words(const char *text)
@@ -252,7 +248,6 @@ struct Tables {
     QHash<QString, Element> elements;
     QStringList globals;
     QStringList colourAttributes;
-    QStringList colourNames;
 
     Tables()
     {
@@ -268,15 +263,6 @@ struct Tables {
         }
         names.sort();
         colourAttributes = words(kColourAttributes);
-
-        colourNames = words(kHtmlColours);
-        QStringList others;
-        for (const QString &name : QColor::colorNames()) {
-            if (!colourNames.contains(name) && name != QLatin1String("transparent"))
-                others << name;
-        }
-        others.sort();
-        colourNames += others;
     }
 };
 
@@ -347,11 +333,6 @@ QStringList valuesOf(const QString &element, const QString &attribute)
 bool isColourAttribute(const QString &attribute)
 {
     return tables().colourAttributes.contains(attribute, Qt::CaseInsensitive);
-}
-
-const QStringList &colourNames()
-{
-    return tables().colourNames;
 }
 
 } // namespace HtmlTable

@@ -33,8 +33,4 @@ QStringList valuesOf(const QString &element, const QString &attribute);
 // An attribute whose value is a colour (bgcolor, color, text, ...).
 bool isColourAttribute(const QString &attribute);
 
-// The colour names: the sixteen of HTML 4.01 first, then the other names
-// browsers know, each group sorted.
-const QStringList &colourNames();
-
 } // namespace HtmlTable

@@ -1,8 +1,8 @@
 #include "palette/Palette.h"
 
-#include "assist/ColourAtCaret.h"
 #include "editor/InsertTag.h"
 #include "editor/TextBox.h"
+#include "palette/ColourAtCaret.h"
 #include "palette/Form2.h"
 #include "panels/ColorImageTags.h"
 #include "panels/Controls.h"

@@ -268,7 +268,7 @@ void TestDesktop::dropOfTextStillInsertsIt()
 
 void TestDesktop::eachWindowHasItsOwnCloseCheck()
 {
-    Form1 *second = openNewWindow(*form);
+    Form1 *second = &form->openNewWindow();
     QPointer<Form1> watch(second);
     second->Text1->replaceSelection(QStringLiteral("x"));
     twins.messageBox->answer(MsgAnswer::Cancel);
@@ -385,7 +385,7 @@ void TestDesktop::fileDialogsStartInTheDocumentsFolder()
     QTemporaryDir folder;
     twins.commonDialog->answerPath(folder.filePath("x.html"));
     form->action("mniNameSave")->trigger();
-    Form1 *other = openNewWindow(*form);
+    Form1 *other = &form->openNewWindow();
     other->action("mniFail")->trigger();
     QCOMPARE(twins.commonDialog->shows.back().InitDir, folder.path());
 }

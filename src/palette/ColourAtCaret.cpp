@@ -1,7 +1,7 @@
-#include "assist/ColourAtCaret.h"
+#include "palette/ColourAtCaret.h"
 
-#include "assist/HtmlTable.h"
 #include "editor/TextBox.h"
+#include "palette/ColourNames.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ std::optional<QColor> colourOfValue(QStringView value)
             return QColor(value.toString());
         return std::nullopt;
     }
-    if (HtmlTable::colourNames().contains(value, Qt::CaseInsensitive))
+    if (colourNames().contains(value, Qt::CaseInsensitive))
         return QColor(value.toString().toLower());
     return std::nullopt;
 }
