@@ -40,6 +40,8 @@ TagEditCommand::TagEditCommand(Form1 &form) : TagInsertionRoute(*form.Text1), fo
 
     TextBox *text = form.Text1;
     text->installEventFilter(this);
+    // The mouse's context menu comes to the text box's viewport.
+    text->viewport()->installEventFilter(this);
     connect(text, &TextBox::contentChanged, this, [this] {
         if (!replacing_)
             cancel();
@@ -203,7 +205,7 @@ void TagEditCommand::say(const QString &message, int timeout)
 // box (which takes the key for itself) ends the editing too.
 bool TagEditCommand::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != form_.Text1)
+    if (watched != form_.Text1 && watched != form_.Text1->viewport())
         return false;
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
