@@ -4,6 +4,7 @@
 #include "palette/Palette.h"
 #include "panels/Form5.h"
 #include "panels/Form6.h"
+#include "panels/PanelShow.h"
 #include "panels/SpinScrollBar.h"
 
 #include <QApplication>
@@ -425,6 +426,118 @@ private slots:
         find<QScrollBar>("HScroll5")->setValue(14);
         click(frame(9), QStringLiteral("Command29"));
         checkReplaced(QString(document).remove(u'|'), after);
+    }
+
+    // A rule of a style element comes up in the style sheet panel as a rule
+    // to add, of its kind; the panel's rule replaces it, keeping the
+    // declarations the panel does not write.
+    void styleRules_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("tagItem");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("after");
+
+        const QString sheet = QStringLiteral("<html><style type=\"text/css\">\r\n<!--\r\n"
+                                             "  P { color: red; margin: 0 }\r\n"
+                                             "  H2.note{font-size:9pt}\r\n"
+                                             "  .memo {\r\n    font: 12pt;\r\n"
+                                             "    border: none;\r\n  }\r\n-->\r\n</style>");
+        const auto at = [&](const char *before) {
+            return QString(sheet).insert(sheet.indexOf(QLatin1String(before)), u'|');
+        };
+        const auto replaced = [&](const QString &rule, const QString &with) {
+            return QString(sheet).replace(rule, with);
+        };
+        QTest::newRow("tag rule") << at("color: red") << 4 << 6 << ""
+                                  << "0"
+                                  << replaced("P { color: red; margin: 0 }",
+                                              "p{font-size:14pt;color:red;margin: 0}");
+        QTest::newRow("tag and class rule")
+            << at(".note") << 4 << 1 << "note"
+            << "9" << replaced("H2.note{font-size:9pt}", "h2.note{font-size:14pt}");
+        QTest::newRow("class rule over lines")
+            << at("none;") << 3 << 0 << "memo"
+            << "12"
+            << replaced(".memo {\r\n    font: 12pt;\r\n    border: none;\r\n  }",
+                        ".memo{font-size:14pt;border: none}");
+        QTest::newRow("start tag: the first rule")
+            << at("style type") << 4 << 6 << ""
+            << "0"
+            << replaced("P { color: red; margin: 0 }", "p{font-size:14pt;color:red;margin: 0}");
+        QTest::newRow("end tag: the first rule")
+            << at("style>") << 4 << 6 << ""
+            << "0"
+            << replaced("P { color: red; margin: 0 }", "p{font-size:14pt;color:red;margin: 0}");
+    }
+
+    void styleRules()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, kind);
+        QFETCH(int, tagItem);
+        QFETCH(QString, className);
+        QFETCH(QString, size);
+        QFETCH(QString, after);
+        editAt(document);
+        QVERIFY(edit()->isEditing());
+        QCOMPARE(form->TabStrip1->currentIndex(), 2);
+        QVERIFY(find<QWidget>("Command29")->hasFocus());
+        QCOMPARE(find<QComboBox>("Combo6")->currentIndex(), kind);
+        QVERIFY(find<QRadioButton>("Option4")->isChecked());
+        if (kind == 4)
+            QCOMPARE(find<QComboBox>("Combo7")->currentIndex(), tagItem);
+        QCOMPARE(find<QLineEdit>("Text4")->text(), className);
+        QCOMPARE(find<QLabel>("Label68")->text(), size);
+        QVERIFY(status().startsWith(QStringLiteral("編集中: ")));
+        find<QScrollBar>("HScroll5")->setValue(14);
+        click(frame(9), QStringLiteral("Command29"));
+        checkReplaced(QString(document).remove(u'|'), after);
+    }
+
+    // Written as a whole style element ("新規"), the rule still replaces
+    // the rule alone; another style kind's text ends the editing and is
+    // inserted as usual.
+    void styleRuleOptions()
+    {
+        const QString before = QStringLiteral("<style>.a{color:red}</style>");
+        editAt(QStringLiteral("<style>.a{co|lor:red}</style>"));
+        find<QRadioButton>("Option3")->click();
+        find<QLineEdit>("Text4")->setText(QStringLiteral("b"));
+        click(frame(9), QStringLiteral("Command29"));
+        checkReplaced(before, QStringLiteral("<style>.b{color:red}</style>"));
+
+        editAt(QStringLiteral("<style>.a{co|lor:red}</style>"));
+        showComboItem(*find<QComboBox>("Combo6"), 1); // a span's style, to add
+        click(frame(9), QStringLiteral("Command29"));
+        QVERIFY(!edit()->isEditing());
+        QCOMPARE(text->wholeText(), QStringLiteral("<style>.a{cocolor:redlor:red}</style>"));
+    }
+
+    // Rules the panel does not build, and a caret between rules.
+    void styleRulesRefused_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("other element")
+            << "<style>div { co|lor: red }</style>" << TagEditCommand::kNotEditable;
+        QTest::newRow("id") << "<style>#top { co|lor: red }</style>"
+                            << TagEditCommand::kNotEditable;
+        QTest::newRow("pseudo-class")
+            << "<style>a:hover{|}</style>" << TagEditCommand::kNotEditable;
+        QTest::newRow("no rule") << "<sty|le></style>" << TagEditCommand::kNotEditable;
+        QTest::newRow("between rules") << "<style>p{} | .a{}</style>" << TagEditCommand::kNoTag;
+    }
+
+    void styleRulesRefused()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, message);
+        editAt(document);
+        QVERIFY(!edit()->isEditing());
+        QCOMPARE(status(), message);
     }
 
     // Tags of the fourth and fifth tabs, each changed through one control.
