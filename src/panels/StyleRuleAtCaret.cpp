@@ -3,6 +3,7 @@
 #include "panels/TagAtCaret.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -16,9 +17,21 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
 }
 
+// Byte by byte: the parts are a few bytes long.
 bool startsWith(std::string_view text, std::size_t at, std::string_view part)
 {
-    return text.substr(at, part.size()) == part;
+    if (text.size() - std::min(at, text.size()) < part.size())
+        return false;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        if (text[at + i] != part[i])
+            return false;
+    }
+    return true;
+}
+
+bool isOneOf(char c, std::string_view set)
+{
+    return std::any_of(set.begin(), set.end(), [c](char s) { return s == c; });
 }
 
 // Whether a style start tag opens with the '<' at `at`.
@@ -63,15 +76,24 @@ std::size_t skipBetweenRules(std::string_view text, std::size_t at)
 std::optional<std::size_t> scanTo(std::string_view text, std::size_t at, std::size_t start,
                                   std::string_view stops, bool &tooLong, int *depth = nullptr)
 {
+    // Most bytes are none of these, and are passed over at one look each.
+    static constexpr auto kMarks = [] {
+        std::array<bool, 256> marks{};
+        for (const char c : std::string_view("\"'/{};<"))
+            marks[static_cast<unsigned char>(c)] = true;
+        return marks;
+    }();
     const std::size_t limit = std::min(text.size(), start + TagAtCaret::kLongestTag);
     for (std::size_t i = at; i < limit; ++i) {
         const char c = text[i];
+        if (!kMarks[static_cast<unsigned char>(c)])
+            continue;
         if (c == '"' || c == '\'') {
             const std::size_t close = text.find(c, i + 1);
             if (close == std::string_view::npos || close >= limit)
                 break;
             i = close;
-        } else if (startsWith(text, i, "/*")) {
+        } else if (c == '/' && startsWith(text, i, "/*")) {
             const std::size_t close = text.find("*/", i + 2);
             if (close == std::string_view::npos || close >= limit)
                 break;
@@ -80,7 +102,7 @@ std::optional<std::size_t> scanTo(std::string_view text, std::size_t at, std::si
             ++*depth;
         } else if (depth && c == '}' && --*depth > 0) {
             continue;
-        } else if (stops.find(c) != std::string_view::npos) {
+        } else if (isOneOf(c, stops)) {
             return i;
         }
     }
