@@ -191,6 +191,24 @@ bool readDeclaration(StyleDeclarations &d, const StyleDeclaration &declaration)
     return true;
 }
 
+// A class name as a selector holds it: letters, digits, '-', '_' and any
+// character beyond ASCII.
+bool isClassName(QStringView name)
+{
+    return std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c.isLetterOrNumber() || c == u'-' || c == u'_' || c.unicode() > 0x7F;
+    });
+}
+
+std::optional<int> targetTagItem(QStringView name)
+{
+    for (std::size_t item = 0; item < kTargetTags.size(); ++item) {
+        if (name.compare(QStringView(kTargetTags[item].tag), Qt::CaseInsensitive) == 0)
+            return int(item);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 StyleDeclarations readStyleDeclarations(const QString &style)
@@ -230,38 +248,13 @@ std::optional<StyleSheetSettings> readStyleSheet(const StartTag &tag)
         s.kind = int(StyleKind::Span);
         return s;
     }
-    for (std::size_t item = 0; item < kTargetTags.size(); ++item) {
-        if (tag.is(kTargetTags[item].tag)) {
-            s.tagItem = int(item);
-            s.tag = QString::fromUtf16(kTargetTags[item].tag);
-            return s;
-        }
-    }
-    return std::nullopt;
+    const auto item = targetTagItem(tag.name);
+    if (!item)
+        return std::nullopt;
+    s.tagItem = *item;
+    s.tag = *targetTagName(*item);
+    return s;
 }
-
-namespace
-{
-
-// A class name as a selector holds it: letters, digits, '-', '_' and any
-// character beyond ASCII.
-bool isClassName(QStringView name)
-{
-    return std::all_of(name.begin(), name.end(), [](QChar c) {
-        return c.isLetterOrNumber() || c == u'-' || c == u'_' || c.unicode() > 0x7F;
-    });
-}
-
-std::optional<int> targetTagItem(QStringView name)
-{
-    for (std::size_t item = 0; item < kTargetTags.size(); ++item) {
-        if (name.compare(QStringView(kTargetTags[item].tag), Qt::CaseInsensitive) == 0)
-            return int(item);
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 std::optional<StyleSheetSettings> readStyleRule(QStringView selector, const QString &block)
 {
@@ -281,7 +274,7 @@ std::optional<StyleSheetSettings> readStyleRule(QStringView selector, const QStr
             return std::nullopt;
         s.kind = int(StyleKind::TagClassRule);
         s.tagItem = *item;
-        s.tag = QString::fromUtf16(kTargetTags[std::size_t(*item)].tag);
+        s.tag = *targetTagName(*item);
     }
     s.declarations = readStyleDeclarations(block);
     return s;
