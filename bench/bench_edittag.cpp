@@ -72,13 +72,13 @@ void BM_FindTagAtCaret(benchmark::State &state)
     state.SetLabel(state.range(0) == 0 ? "in the start tag" : "in the end tag, 100 KB after");
 }
 
-// The command as the menu runs it, then Esc.
-void BM_EditTagCommand(benchmark::State &state)
+// The command as the menu runs it with the caret 10 characters into
+// `part` of the document, then Esc.
+void runEditCommand(benchmark::State &state, const QString &document, const QString &part)
 {
     Form1 form(ScriptedServices().services());
-    form.Text1->setWholeText(tableDocument());
-    const qsizetype start = tableDocument().indexOf(kTableTag);
-    form.Text1->setCaret(int(start + 10));
+    form.Text1->setWholeText(document);
+    form.Text1->setCaret(int(document.indexOf(part) + 10));
     TagEditCommand *edit = TagEditCommand::of(form);
     for (auto _ : state) {
         edit->mniEditTag_Click();
@@ -86,6 +86,11 @@ void BM_EditTagCommand(benchmark::State &state)
             state.SkipWithError("no editing");
         edit->cancel();
     }
+}
+
+void BM_EditTagCommand(benchmark::State &state)
+{
+    runEditCommand(state, tableDocument(), kTableTag);
 }
 
 const QString kLastRule = QStringLiteral("p.last { color: red; margin: 0 }");
@@ -121,16 +126,7 @@ void BM_FindStyleRule(benchmark::State &state)
 
 void BM_EditStyleRuleCommand(benchmark::State &state)
 {
-    Form1 form(ScriptedServices().services());
-    form.Text1->setWholeText(styleDocument());
-    form.Text1->setCaret(int(styleDocument().indexOf(kLastRule) + 10));
-    TagEditCommand *edit = TagEditCommand::of(form);
-    for (auto _ : state) {
-        edit->mniEditTag_Click();
-        if (!edit->isEditing())
-            state.SkipWithError("no editing");
-        edit->cancel();
-    }
+    runEditCommand(state, styleDocument(), kLastRule);
 }
 
 } // namespace
