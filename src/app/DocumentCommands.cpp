@@ -1,6 +1,7 @@
 #include "app/DocumentCommands.h"
 
 #include "app/DocumentWindow.h"
+#include "app/LargeFileLoading.h"
 #include "document/ByteEscapeDisplay.h"
 #include "document/ByteEscapeText.h"
 #include "document/DocumentFile.h"
@@ -130,18 +131,30 @@ void DocumentCommands::mniOpen_Click()
 void DocumentCommands::openFile(const QString &path)
 {
     ProgressScope progress(this->progress(), kOpeningProgress);
-    std::optional<DecodedDocument> document = readDocument(path, progress);
+    TextBox &box = form_.textBox();
+    // A large file is decoded and loaded away from the window.
+    const qsizetype fileSize = QFileInfo(path).size();
+    std::shared_ptr<TextLoader> loader;
+    if (fileSize > TextBox::kLargeFileBytes)
+        loader = box.largeFileLoader(fileSize + fileSize / 4);
+    std::optional<DecodedDocument> document = readDocument(path, progress, loader);
     if (!document)
         return;
     Module1 &module = form_.module1();
     module.sFileName = path;
     form_.widget().setWindowTitle(titledCaption(path));
     placingText_ = true;
-    form_.textBox().setWholeUtf8(document->text, [&progress] { progress.betweenSteps(); });
+    if (loader) {
+        box.adoptLoadedText(*loader);
+        if (document->format.keepsInvalidBytes)
+            document->invalidBytes = findInvalidBytes(box.wholeUtf8(), document->format.escapeBase);
+    } else {
+        box.setWholeUtf8(document->text, [&progress] { progress.betweenSteps(); });
+    }
     placingText_ = false;
     document->text.clear();
     progress.end();
-    form_.textBox().setFocus();
+    box.setFocus();
     module.bModified = false;
     format_ = document->format;
     Q_EMIT formatChanged();
@@ -426,7 +439,8 @@ QString DocumentCommands::startFolder()
 }
 
 std::optional<DecodedDocument> DocumentCommands::readDocument(const QString &path,
-                                                              ProgressScope &progress)
+                                                              ProgressScope &progress,
+                                                              std::shared_ptr<TextLoader> loader)
 {
     // Read and decoded away from the window; a cancelled open leaves the
     // document as it was and says nothing.
@@ -436,12 +450,12 @@ std::optional<DecodedDocument> DocumentCommands::readDocument(const QString &pat
         bool outOfMemory = false;
     };
     auto outcome = std::make_shared<Outcome>();
-    const bool completed = progress.inBackground(true, [outcome, path] {
+    const bool completed = progress.inBackground(true, [outcome, path, loader] {
         const std::optional<QByteArray> bytes = readWholeFile(path, outcome->reason);
         if (!bytes)
             return;
         try {
-            outcome->document = decodeDocument(*bytes);
+            outcome->document = loader ? decodeIntoLoader(*bytes, *loader) : decodeDocument(*bytes);
         } catch (const std::bad_alloc &) {
             outcome->outOfMemory = true;
         }

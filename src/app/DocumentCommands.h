@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 #include <optional>
 
 #include "document/DocumentCodec.h"
@@ -11,6 +12,7 @@ class DocumentWindow;
 class MessageBoxService;
 class ProgressScope;
 class ProgressService;
+class TextLoader;
 
 // New, Open, Save, Save As, Paste from file, Print, Exit, Blank page and the
 // close check. The document's standing is the window caption, sFileName and
@@ -65,7 +67,10 @@ private:
     bool saveAs();
     bool writeDocument(const QString &path);
 
-    std::optional<DecodedDocument> readDocument(const QString &path, ProgressScope &progress);
+    // With a loader, the text goes into it and the document's text stays
+    // empty.
+    std::optional<DecodedDocument> readDocument(const QString &path, ProgressScope &progress,
+                                                std::shared_ptr<TextLoader> loader = {});
     // One message with what saving will write differently from the file, or
     // keep as bytes, if anything.
     void tellWhatSavingKeeps(const QString &path, const DecodedDocument &document);

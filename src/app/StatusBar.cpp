@@ -9,6 +9,13 @@
 #include <QStatusBar>
 #include <QTimer>
 
+namespace
+{
+
+const QString kLargeFileMode = QStringLiteral("大きな文書のため、色分けせずに表示しています。");
+
+} // namespace
+
 QString StatusTexts::position(long line, long column)
 {
     return QStringLiteral("行 %1、列 %2").arg(line).arg(column);
@@ -58,6 +65,10 @@ DocumentStatusBar::DocumentStatusBar(Form1 &form)
     }
 
     connect(form.Text1, &QsciScintillaBase::SCN_UPDATEUI, this, &DocumentStatusBar::refreshSoon);
+    connect(form.Text1, &TextBox::documentReplaced, bar, [bar](bool largeFile) {
+        if (largeFile)
+            bar->showMessage(kLargeFileMode, 10000);
+    });
     connect(form.documents, &DocumentCommands::formatChanged, this,
             &DocumentStatusBar::refreshSoon);
     refresh();

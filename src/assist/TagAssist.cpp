@@ -91,7 +91,7 @@ void TagAssist::charAdded(int ch)
 {
     if (ch <= 0 || ch >= 0x80 || fromInputMethod_ || box_.isComposing())
         return;
-    if (box_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) > kLargestDocument)
+    if (box_.isLargeFileMode())
         return;
     const long caret = box_.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
     if (box_.SendScintilla(QsciScintillaBase::SCI_GETANCHOR) != caret)

@@ -10,7 +10,7 @@ class TextBox;
 // Completion lists and end tags as the user types in the text box, on the
 // editor's character-added notification. Neither acts while an input
 // method composes, nor on characters an input method committed, nor on a
-// document too large to scan at every key.
+// document kept in the large-file mode.
 class TagAssist : public QObject
 {
     Q_OBJECT
@@ -20,9 +20,6 @@ public:
 
     void setCompletionEnabled(bool enabled);
     void setClosingEnabled(bool enabled);
-
-    // Documents above this many bytes get no help.
-    static constexpr long kLargestDocument = 64L << 20;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace
 {
 
@@ -47,6 +49,28 @@ DecodedDocument decodeIso2022Jp(QByteArrayView bytes)
     return withEscapes == withoutEscapes ? document : kept;
 }
 
+// What a decoder met, for the document and the message on opening it.
+void noteDecoding(DecodedDocument &document, qsizetype invalidBytes, const CodeFormsRecorder &forms)
+{
+    document.format.keepsInvalidBytes = invalidBytes > 0;
+    document.mixedForms = forms.mixed();
+    document.mixedFormsHeldBack = forms.mixedHeldBack();
+}
+
+// The length of the next piece of CP932 to decode on its own: it ends
+// after a byte below 0x40, which is neither a lead nor a trail byte, so the
+// pieces decode as the whole would.
+qsizetype cp932PieceLength(QByteArrayView rest, qsizetype piece)
+{
+    if (rest.size() <= piece)
+        return rest.size();
+    for (qsizetype at = piece; at > piece / 2; --at) {
+        if (static_cast<uchar>(rest[at - 1]) < 0x40)
+            return at;
+    }
+    return rest.size();
+}
+
 DecodedDocument decodeText(QByteArrayView bytes, TextEncoding encoding)
 {
     DecodedDocument document;
@@ -75,9 +99,7 @@ DecodedDocument decodeText(QByteArrayView bytes, TextEncoding encoding)
     case TextEncoding::Iso2022Jp:
         return decodeIso2022Jp(bytes);
     }
-    format.keepsInvalidBytes = invalidBytes > 0;
-    document.mixedForms = forms.mixed();
-    document.mixedFormsHeldBack = forms.mixedHeldBack();
+    noteDecoding(document, invalidBytes, forms);
     return document;
 }
 
@@ -141,6 +163,34 @@ DecodedDocument decodeDocument(QByteArrayView bytes)
     document.format.hasBom = detected.hasBom;
     if (document.format.keepsInvalidBytes)
         document.invalidBytes = findInvalidBytes(document.text, document.format.escapeBase);
+    return document;
+}
+
+DecodedDocument decodeDocumentInPieces(QByteArrayView bytes,
+                                       const std::function<void(QByteArray)> &piece)
+{
+    constexpr qsizetype kPiece = 8 << 20;
+    const DocumentFormat detected = detectFormat(bytes);
+    if (detected.encoding != TextEncoding::Cp932) {
+        DecodedDocument document =
+            decodeText(bytes.sliced(bomOf(detected).size()), detected.encoding);
+        document.format.hasBom = detected.hasBom;
+        piece(std::exchange(document.text, {}));
+        return document;
+    }
+    DecodedDocument document;
+    document.format.encoding = TextEncoding::Cp932;
+    qsizetype invalidBytes = 0;
+    CodeFormsRecorder forms;
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qsizetype length = cp932PieceLength(bytes.sliced(done), kPiece);
+        qsizetype invalidInPiece = 0;
+        piece(Cp932Codec::decode(bytes.sliced(done, length), invalidInPiece, &forms));
+        invalidBytes += invalidInPiece;
+        done += length;
+    }
+    document.format.forms = forms.result(Cp932Codec::usualCode);
+    noteDecoding(document, invalidBytes, forms);
     return document;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 
 #include "document/DocumentFormat.h"
@@ -30,6 +32,13 @@ struct EncodedDocument {
 // Detects the format (see detectFormat) and decodes the text after the
 // byte-order mark.
 DecodedDocument decodeDocument(QByteArrayView bytes);
+
+// The same, handing the text to `piece` in pieces as they are decoded (a
+// big CP932 file in several, any other file in one), so that each can be
+// used while the next is decoded. The text and invalidBytes stay empty:
+// the caller finds the invalid bytes in the text it put together.
+DecodedDocument decodeDocumentInPieces(QByteArrayView bytes,
+                                       const std::function<void(QByteArray)> &piece);
 
 // Decodes bytes as the given encoding (no byte-order mark), as a file of
 // that encoding is read.

@@ -120,6 +120,7 @@ HtmlColouring::HtmlColouring(TextBox &box)
             [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
                 noteChange(type, position, length);
             });
+    connect(&box, &TextBox::documentReplaced, this, &HtmlColouring::useLargeFileMode);
     // Decided at once, so that a long line is laid out only in its runs.
     connect(&box, &TextBox::wholeTextReplaced, this, [this] {
         const bool wasPlain = !lexing_;
@@ -158,7 +159,7 @@ void HtmlColouring::noteChange(int modificationType, int position, int length)
 // anywhere, and colours or stops colouring by what it finds.
 void HtmlColouring::checkLines()
 {
-    if (changedFrom_ < 0 || !enabled_)
+    if (changedFrom_ < 0 || !enabled_ || largeFile_)
         return;
     const long length = box_.SendScintilla(TextBox::SCI_GETLENGTH);
     long from = 0;
@@ -205,6 +206,29 @@ void HtmlColouring::attach(bool attached)
     // lines shown when idle.
     box_.SendScintilla(TextBox::SCI_SETIDLESTYLING, TextBox::SC_IDLESTYLING_TOVISIBLE);
     viewLexing_->setActive(true);
+}
+
+// Called before a new document's text goes in. Entering or leaving the
+// large-file mode gives the text box a new, empty document, without the
+// lexer and styles set on the old one.
+void HtmlColouring::useLargeFileMode(bool large)
+{
+    if (large == largeFile_)
+        return;
+    largeFile_ = large;
+    styleSheets_->setEnabled(false);
+    if (large) {
+        // Nothing is styled, not even the runs of long lines.
+        lexing_ = false;
+        viewLexing_->setActive(false);
+        longLineRuns_->setActive(false);
+        box_.SendScintilla(TextBox::SCI_SETLEXER, TextBox::SCLEX_CONTAINER);
+        return;
+    }
+    stopLexing();
+    // The text about to go in is checked whole.
+    changedFrom_ = 0;
+    insertedBytes_ = 0;
 }
 
 // Plain text: no lexing, and every character in the default style, which

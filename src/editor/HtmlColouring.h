@@ -20,7 +20,8 @@ class ViewLexing;
 // else is, so a big document opens and takes keystrokes as fast as plain
 // text. A line longer than
 // kLongestColouredLine would be restyled whole on every keystroke in it; a
-// document with such a line is shown plain until it has none again.
+// document with such a line is shown plain until it has none again. A
+// document loaded in the large-file mode is always shown plain.
 class HtmlColouring : public QObject
 {
     Q_OBJECT
@@ -39,6 +40,7 @@ private:
     void checkLines();
     void attach(bool attached);
     void stopLexing();
+    void useLargeFileMode(bool large);
 
     TextBox &box_;
     QsciLexerHTML *lexer_;
@@ -48,6 +50,8 @@ private:
     bool enabled_ = false;
     bool longLine_ = false;
     bool lexing_ = false;
+    // A document in the large-file mode has no styles: nothing is coloured.
+    bool largeFile_ = false;
     // The part of the document changed since the last check, in bytes.
     long changedFrom_ = -1;
     long insertedBytes_ = 0;

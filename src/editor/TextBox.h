@@ -3,7 +3,10 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <functional>
+#include <memory>
 #include <string_view>
+
+class TextLoader;
 
 // The document text box. Positions and lengths are UTF-16 code units of the
 // stored text, CR and LF counting one each (so CR LF counts two). The bytes
@@ -28,6 +31,16 @@ public:
     // A big text goes in in pieces, with `betweenPieces` called between them
     // (to keep the windows painted).
     void setWholeUtf8(QByteArrayView utf8, const std::function<void()> &betweenPieces = {});
+    // A text loaded above this size is kept without styles: it is shown
+    // uncoloured, in half the memory, and loads faster.
+    static constexpr qsizetype kLargeFileBytes = qsizetype(64) << 20;
+    // True while the document was loaded in that plain large-file mode.
+    bool isLargeFileMode() const { return largeFileMode_; }
+    // A loader for a text of about `bytes` in the large-file mode, to be
+    // filled away from the window; nothing when the memory is lacking.
+    std::shared_ptr<TextLoader> largeFileLoader(qsizetype bytes) const;
+    // Shows the loaded text in place of the document, as setWholeUtf8 does.
+    void adoptLoadedText(TextLoader &loader);
     // Replaces the whole text as one undo step (conversions, Replace All);
     // the caret ends at the start. Does nothing when the text is unchanged.
     void replaceWholeText(const QString &text);
@@ -94,6 +107,12 @@ Q_SIGNALS:
     // Raised when New, Open, a conversion or Replace All has replaced the
     // whole text, before the caret moves and anything lays the text out.
     void wholeTextReplaced();
+    // Raised when New, Open or a restore puts a new text in, before it goes
+    // in (or, for a loaded text, once it is shown); largeFile tells whether
+    // it is kept in the plain large-file mode. When that changes, the
+    // editor's document is a new one: its styles and lexer state start
+    // afresh.
+    void documentReplaced(bool largeFile);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -107,6 +126,9 @@ private:
     void replaceBytes(long start, long end, const QString &text);
     void replaceTarget(long start, long end, std::string_view text);
     void setLineIndexKept(bool kept);
+    void useLargeFileMode(bool large);
+    void showDocument(void *document, bool large);
+    void finishLoading();
     void keepCaretSteadyOnLongLines();
     void onModified(int modificationType, int position, int length);
     long bytesMovedBy(long from, long units) const;
@@ -130,4 +152,5 @@ private:
     long caretPeriod_ = 0;
     // Where the caret was when last followed, in bytes.
     long caretByte_ = -1;
+    bool largeFileMode_ = false;
 };

@@ -2,6 +2,7 @@
 // and replacing it as one undo step.
 #include "editor/TextBox.h"
 
+#include "editor/TextLoader.h"
 #include "editor/Utf8Text.h"
 
 #include <algorithm>
@@ -97,9 +98,14 @@ void TextBox::setWholeText(const QString &text)
 void TextBox::setWholeUtf8(QByteArrayView utf8, const std::function<void()> &betweenPieces)
 {
     finishComposition();
+    useLargeFileMode(utf8.size() > kLargeFileBytes);
+    Q_EMIT documentReplaced(largeFileMode_);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_ALLOCATE, withGrowthRoom(utf8.size()));
+    // The UTF-16 line index is built once afterwards, faster than kept up to
+    // date piece by piece.
+    setLineIndexKept(false);
     // The text box is not painted until the whole text is in, so that no
     // line is laid out half loaded.
     const bool inPieces = betweenPieces && utf8.size() > kLoadPiece;
@@ -114,11 +120,68 @@ void TextBox::setWholeUtf8(QByteArrayView utf8, const std::function<void()> &bet
     }
     if (inPieces)
         viewport()->setUpdatesEnabled(true);
+    setLineIndexKept(true);
+    finishLoading();
+}
+
+std::shared_ptr<TextLoader> TextBox::largeFileLoader(qsizetype bytes) const
+{
+    auto *loader = reinterpret_cast<ScintillaLoader *>(
+        SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(withGrowthRoom(bytes)),
+                      long(SC_DOCUMENTOPTION_STYLES_NONE)));
+    if (!loader)
+        return nullptr;
+    return std::shared_ptr<TextLoader>(new TextLoader(loader));
+}
+
+void TextBox::adoptLoadedText(TextLoader &loader)
+{
+    finishComposition();
+    Q_EMIT contentChanged(loader.size() == 0);
+    showDocument(loader.takeDocument(), true);
+    Q_EMIT documentReplaced(true);
+    finishLoading();
+}
+
+// The undo history starts with the new text, which is the saved one.
+void TextBox::finishLoading()
+{
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
     Q_EMIT wholeTextReplaced();
     SendScintilla(SCI_GOTOPOS, 0L);
+}
+
+// A large document gets a document of its own without styles; any other
+// text goes back to a styled one.
+void TextBox::useLargeFileMode(bool large)
+{
+    if (large == largeFileMode_)
+        return;
+    const long options = large ? SC_DOCUMENTOPTION_STYLES_NONE : SC_DOCUMENTOPTION_DEFAULT;
+    showDocument(reinterpret_cast<void *>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, options)), large);
+}
+
+// Shows a document the editor made, in place of the one shown, and carries
+// over the settings that belong to the editor's document rather than to the
+// view.
+void TextBox::showDocument(void *document, bool large)
+{
+    const long eolMode = SendScintilla(SCI_GETEOLMODE);
+    const long eventMask = SendScintilla(SCI_GETMODEVENTMASK);
+    QByteArray wordChars(SendScintilla(SCI_GETWORDCHARS, 0UL, static_cast<void *>(nullptr)), '\0');
+    SendScintilla(SCI_GETWORDCHARS, 0UL, static_cast<void *>(wordChars.data()));
+
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document); // the text box holds it now
+    largeFileMode_ = large;
+
+    SendScintilla(SCI_SETCODEPAGE, long(SC_CP_UTF8));
+    SendScintilla(SCI_SETEOLMODE, eolMode);
+    SendScintilla(SCI_SETMODEVENTMASK, eventMask);
+    SendScintilla(SCI_SETWORDCHARS, 0UL, wordChars.constData());
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
 }
 
 void TextBox::replaceWholeText(const QString &text)

@@ -1,0 +1,142 @@
+#include "app/Form1.h"
+#include "app/ViewOptions.h"
+#include "document/Cp932Codec.h"
+#include "document/DocumentMessages.h"
+#include "editor/HtmlColouring.h"
+#include "editor/TextBox.h"
+#include "platform/scripted/ScriptedServices.h"
+
+#include <QFile>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+// A CP932 document above the large-file size, opened as the user opens it:
+// decoded and loaded in pieces, kept without styles and shown plain, with
+// editing, positions and saving as for any other document.
+class TestLargeFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void opensPlainWithoutStyles();
+    void editsUndoesAndCountsPositions();
+    void savesTheBytesItRead();
+    void aSmallDocumentIsColouredAgain();
+
+private:
+    ScriptedServices scripted_;
+    std::unique_ptr<Form1> form_;
+    QTemporaryDir dir_;
+    QString path_;
+    QByteArray bytes_;
+    QByteArray wordChars_;
+};
+
+namespace
+{
+
+// The characters a double click selects as a word: a setting of the
+// editor's document, carried over when the document is a new one.
+QByteArray wordChars(const TextBox &box)
+{
+    QByteArray chars(
+        box.SendScintilla(TextBox::SCI_GETWORDCHARS, 0UL, static_cast<void *>(nullptr)), '\0');
+    box.SendScintilla(TextBox::SCI_GETWORDCHARS, 0UL, static_cast<void *>(chars.data()));
+    return chars;
+}
+
+} // namespace
+
+void TestLargeFile::initTestCase()
+{
+    const QByteArray line = QByteArray("<p class=\"a-b\">日本語のテキスト、ｶﾀｶﾅ abc</p>\r\n");
+    const QByteArray cp932Line = *Cp932Codec::encode(line, 0, {});
+    const QByteArray lines =
+        cp932Line.repeated(TextBox::kLargeFileBytes / cp932Line.size() / 2 + 1);
+    // A lead byte without its trail byte, kept as it is, between the pieces.
+    bytes_ = "<html>\r\n<body>\r\n" + lines + "\x81\r\n" + lines + "</body>\r\n</html>\r\n";
+    path_ = dir_.filePath(QStringLiteral("large.html"));
+    QFile file(path_);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes_), bytes_.size());
+    file.close();
+
+    form_ = std::make_unique<Form1>(scripted_.services());
+    form_->show();
+    QVERIFY(form_->viewOptions->colouring->isEnabled());
+    wordChars_ = wordChars(*form_->Text1);
+    form_->openFile(path_);
+    QCoreApplication::processEvents();
+}
+
+void TestLargeFile::cleanupTestCase()
+{
+    form_.reset();
+}
+
+void TestLargeFile::opensPlainWithoutStyles()
+{
+    TextBox &box = *form_->Text1;
+    QVERIFY(box.isLargeFileMode());
+    QCOMPARE(box.SendScintilla(TextBox::SCI_GETDOCUMENTOPTIONS),
+             long(TextBox::SC_DOCUMENTOPTION_STYLES_NONE));
+    QVERIFY(form_->viewOptions->colouring->isEnabled());
+    QVERIFY(!form_->viewOptions->colouring->isColouring());
+    QCOMPARE(form_->statusBar()->currentMessage(),
+             QStringLiteral("大きな文書のため、色分けせずに表示しています。"));
+    QCOMPARE(scripted_.messageBox->boxes.size(), size_t(1));
+    QCOMPARE(scripted_.messageBox->boxes[0].text,
+             DocumentMessages::invalidBytesKept(path_, TextEncoding::Cp932,
+                                                {1, {bytes_.count('\n') / 2 + 1}}));
+    QCOMPARE(wordChars(box), wordChars_);
+}
+
+void TestLargeFile::editsUndoesAndCountsPositions()
+{
+    TextBox &box = *form_->Text1;
+    const int length = box.textLength();
+    // Characters, not bytes: each line holds eight Japanese characters.
+    const QByteArrayView text = box.wholeUtf8();
+    QCOMPARE(box.position(int(text.size())), length);
+    QCOMPARE(length, int(QString::fromUtf8(text).size()));
+    const QByteArray before = text.toByteArray();
+
+    QSignalSpy changes(&box, &TextBox::contentChanged);
+    box.setCaret(length);
+    QTest::keyClicks(&box, QStringLiteral("xy"));
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(box.textLength(), length + 2);
+    QCOMPARE(box.caret(), length + 2);
+    box.undo();
+    QCOMPARE(box.textLength(), length);
+    QVERIFY(box.wholeUtf8() == before);
+}
+
+void TestLargeFile::savesTheBytesItRead()
+{
+    QVERIFY(QFile::remove(path_));
+    form_->action(QStringLiteral("mniSave"))->trigger();
+    QFile file(path_);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == bytes_);
+}
+
+void TestLargeFile::aSmallDocumentIsColouredAgain()
+{
+    TextBox &box = *form_->Text1;
+    form_->action(QStringLiteral("mniNew"))->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(!box.isLargeFileMode());
+    QCOMPARE(box.SendScintilla(TextBox::SCI_GETDOCUMENTOPTIONS),
+             long(TextBox::SC_DOCUMENTOPTION_DEFAULT));
+    QVERIFY(form_->viewOptions->colouring->isColouring());
+    box.viewport()->repaint();
+    QVERIFY(box.SendScintilla(TextBox::SCI_GETSTYLEAT, 1L) != 0); // the tag's name
+    QCOMPARE(wordChars(box), wordChars_);
+}
+
+QTEST_MAIN(TestLargeFile)
+#include "tst_largefile.moc"
