@@ -1,13 +1,15 @@
 // "タグを編集" in the middle of a 20 MB document: finding the start tag
 // around the caret (and from an end tag, the start tag 200 KB before it)
 // on the bytes, and the whole command through the window, which also shows
-// the table in its panel. Baseline: copying the window of bytes the search
+// the table in its panel; finding a rule at the end of a style element of
+// 100 KB of rules, and the command there. Baseline: copying the window of bytes the search
 // may look at.
 #include "BenchDocument.h"
 
 #include "app/Form1.h"
 #include "app/TagEditCommand.h"
 #include "editor/TextBox.h"
+#include "panels/StyleRuleAtCaret.h"
 #include "panels/TagAtCaret.h"
 #include "platform/scripted/ScriptedServices.h"
 
@@ -70,13 +72,13 @@ void BM_FindTagAtCaret(benchmark::State &state)
     state.SetLabel(state.range(0) == 0 ? "in the start tag" : "in the end tag, 100 KB after");
 }
 
-// The command as the menu runs it, then Esc.
-void BM_EditTagCommand(benchmark::State &state)
+// The command as the menu runs it with the caret 10 characters into
+// `part` of the document, then Esc.
+void runEditCommand(benchmark::State &state, const QString &document, const QString &part)
 {
     Form1 form(ScriptedServices().services());
-    form.Text1->setWholeText(tableDocument());
-    const qsizetype start = tableDocument().indexOf(kTableTag);
-    form.Text1->setCaret(int(start + 10));
+    form.Text1->setWholeText(document);
+    form.Text1->setCaret(int(document.indexOf(part) + 10));
     TagEditCommand *edit = TagEditCommand::of(form);
     for (auto _ : state) {
         edit->mniEditTag_Click();
@@ -86,8 +88,51 @@ void BM_EditTagCommand(benchmark::State &state)
     }
 }
 
+void BM_EditTagCommand(benchmark::State &state)
+{
+    runEditCommand(state, tableDocument(), kTableTag);
+}
+
+const QString kLastRule = QStringLiteral("p.last { color: red; margin: 0 }");
+
+// The 20 MB document with a style element of about 100 KB of rules in its
+// middle, the last one kLastRule.
+const QString &styleDocument()
+{
+    static const QString text = [] {
+        QString document = benchDocument(kTwentyMegabytes);
+        const qsizetype middle = document.indexOf(u"\r\n", document.size() / 2) + 2;
+        QString style = QStringLiteral("<style type=\"text/css\">\r\n<!--\r\n");
+        for (int rule = 0; style.size() < 100 * 1024; ++rule)
+            style += QStringLiteral("  .c%1 { color: #FF0000; /* 赤 */ }\r\n").arg(rule);
+        document.insert(middle, style + kLastRule + QStringLiteral("\r\n-->\r\n</style>\r\n"));
+        return document;
+    }();
+    return text;
+}
+
+void BM_FindStyleRule(benchmark::State &state)
+{
+    const QByteArray bytes = styleDocument().toUtf8();
+    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    const std::size_t start = text.find(kLastRule.toUtf8().constData());
+    for (auto _ : state) {
+        const auto found = StyleRuleAtCaret::find(text, start + 10);
+        if (found.kind != StyleRuleAtCaret::Found::Kind::Rule || found.rule.start != start)
+            state.SkipWithError("wrong rule");
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+void BM_EditStyleRuleCommand(benchmark::State &state)
+{
+    runEditCommand(state, styleDocument(), kLastRule);
+}
+
 } // namespace
 
 BENCHMARK(BM_WindowCopyBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindTagAtCaret)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditTagCommand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindStyleRule)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditStyleRuleCommand)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include "editor/TextBox.h"
 #include "panels/Form5Host.h"
 #include "panels/Form6Host.h"
+#include "panels/StyleSheetPanel.h"
 #include "panels/TagAtCaret.h"
 #include "panels/TagReplacement.h"
 
@@ -26,6 +27,8 @@ namespace
 {
 
 constexpr int kMessageTimeout = 5000;
+// The tab of the style sheet panel.
+constexpr int kStyleSheetTab = 2;
 
 } // namespace
 
@@ -42,6 +45,8 @@ TagEditCommand::TagEditCommand(AppWindow &form)
 
     TextBox *text = &form.textBox();
     text->installEventFilter(this);
+    // The mouse's context menu comes to the text box's viewport.
+    text->viewport()->installEventFilter(this);
     connect(text, &TextBox::contentChanged, this, [this] {
         if (!replacing_)
             cancel();
@@ -57,49 +62,110 @@ TagEditCommand *TagEditCommand::of(EditorWindow &form)
     return form.textBox().findChild<TagEditCommand *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+std::string_view TagEditCommand::bytes(long from, long to) const
+{
+    TextBox &text = form_.textBox();
+    to = std::min(to, long(text.SendScintilla(TextBox::SCI_GETLENGTH)));
+    const auto *data = reinterpret_cast<const char *>(
+        text.SendScintilla(TextBox::SCI_GETRANGEPOINTER, from, to - from));
+    return {data, std::size_t(to - from)};
+}
+
 void TagEditCommand::mniEditTag_Click()
 {
     cancel();
     TextBox &text = form_.textBox();
     // Only the bytes around the caret are looked at, and only they are made
     // contiguous in the editor's buffer.
-    const long length = text.SendScintilla(TextBox::SCI_GETLENGTH);
     const long caret = text.bytePosition(text.caret());
     const long before = long(TagAtCaret::kReachBack + TagAtCaret::kLongestTag);
     const long windowStart = std::max(0L, caret - before);
-    const long windowEnd = std::min(length, caret + long(TagAtCaret::kLongestTag) + 1);
-    const auto *bytes = reinterpret_cast<const char *>(
-        text.SendScintilla(TextBox::SCI_GETRANGEPOINTER, windowStart, windowEnd - windowStart));
-    const std::string_view window(bytes, std::size_t(windowEnd - windowStart));
+    const std::string_view window = bytes(windowStart, caret + long(TagAtCaret::kLongestTag) + 1);
     const TagAtCaret::Found found = TagAtCaret::find(window, std::size_t(caret - windowStart));
     if (found.kind == TagAtCaret::Found::Kind::TooLong)
         return say(kTooLong, kMessageTimeout);
     if (found.kind == TagAtCaret::Found::Kind::None)
-        return say(kNoTag, kMessageTimeout);
+        return editRuleAtCaret(caret);
 
     const auto range = found.startTag;
     const QString tagText =
         QString::fromUtf8(window.data() + range.start, qsizetype(range.end - range.start));
     const std::optional<StartTag> tag = parseStartTag(tagText);
+    const auto position = [&](std::size_t inWindow) {
+        return text.position(int(windowStart + long(inWindow)));
+    };
+    std::optional<Range> endTag;
+    if (found.endTag)
+        endTag = {position(found.endTag->start), position(found.endTag->end)};
+    if (tag && tag->is(u"style"))
+        return editFirstRule(windowStart + long(range.end),
+                             endTag.value_or(Range{position(range.start), position(range.end)}));
     const TagFamily *family = tag ? familyOf(*tag) : nullptr;
     if (!family)
         return say(kNotEditable, kMessageTimeout);
 
-    const auto position = [&](std::size_t inWindow) {
-        return text.position(int(windowStart + long(inWindow)));
-    };
-    Editing editing{position(range.start), position(range.end), std::nullopt, *tag, family};
-    if (found.endTag)
-        editing.endTag = {position(found.endTag->start), position(found.endTag->end)};
-    editing_ = editing;
-
-    if (QAction *panels = form_.action(QStringLiteral("mniTag")); !panels->isChecked())
-        panels->trigger();
-    panels_.TabStrip1->setCurrentIndex(family->tab);
+    editing_ = Editing{position(range.start), position(range.end), endTag, *tag, family, {}};
+    showTab(family->tab);
     family->show(panels_, *tag);
-    escape_->setEnabled(true);
     say(QStringLiteral("編集中: <%1>（ボタンで置き換え、Esc で取り消し）")
             .arg(tag->name.toLower()));
+}
+
+void TagEditCommand::showTab(int tab)
+{
+    if (QAction *panels = form_.action(QStringLiteral("mniTag")); !panels->isChecked())
+        panels->trigger();
+    panels_.TabStrip1->setCurrentIndex(tab);
+    escape_->setEnabled(true);
+}
+
+void TagEditCommand::editRuleAtCaret(long caret)
+{
+    // The style element's start tag lies within the reach back; the rule
+    // ends within the longest tag after the caret.
+    const long textStart = std::max(0L, caret - long(TagAtCaret::kReachBack));
+    const std::string_view text = bytes(textStart, caret + long(TagAtCaret::kLongestTag) + 1);
+    const auto found = StyleRuleAtCaret::find(text, std::size_t(caret - textStart));
+    if (found.kind == StyleRuleAtCaret::Found::Kind::None)
+        return say(kNoTag, kMessageTimeout);
+    editRule(text, textStart, found, std::nullopt);
+}
+
+void TagEditCommand::editFirstRule(long contentStart, const Range &givenIn)
+{
+    const std::string_view text =
+        bytes(contentStart, contentStart + long(TagAtCaret::kLongestTag) + 1);
+    const auto found = StyleRuleAtCaret::first(text, 0);
+    if (found.kind == StyleRuleAtCaret::Found::Kind::None)
+        return say(kNotEditable, kMessageTimeout);
+    editRule(text, contentStart, found, givenIn);
+}
+
+void TagEditCommand::editRule(std::string_view text, long textStart,
+                              const StyleRuleAtCaret::Found &found,
+                              const std::optional<Range> &givenIn)
+{
+    if (found.kind == StyleRuleAtCaret::Found::Kind::TooLong)
+        return say(kTooLong, kMessageTimeout);
+    const StyleRuleAtCaret::Rule &rule = found.rule;
+    const auto piece = [&](std::size_t from, std::size_t to) {
+        return QString::fromUtf8(text.data() + from, qsizetype(to - from));
+    };
+    const QString selector = piece(rule.start, rule.open);
+    const QString block = piece(rule.open + 1, rule.end - 1);
+    const std::optional<StyleSheetSettings> settings = readStyleRule(selector, block);
+    if (!settings)
+        return say(kNotEditable, kMessageTimeout);
+
+    TextBox &box = form_.textBox();
+    const auto position = [&](std::size_t inText) {
+        return box.position(int(textStart + long(inText)));
+    };
+    editing_ = Editing{position(rule.start), position(rule.end), givenIn, {}, nullptr, block};
+    showTab(kStyleSheetTab);
+    panels_.styleSheetPanel->show(*settings);
+    say(QStringLiteral("編集中: %1{…}（ボタンで置き換え、Esc で取り消し）")
+            .arg(selector.simplified()));
 }
 
 void TagEditCommand::cancel()
@@ -114,8 +180,8 @@ void TagEditCommand::cancel()
     form_.mainWindow().statusBar()->clearMessage();
 }
 
-// The caret may stand anywhere from the start tag's '<' to after its '>',
-// or in the end tag the command was given in.
+// The caret may stand anywhere from the start tag's '<' to after its '>'
+// (or in the rule), or where the command was given.
 void TagEditCommand::caretMoved()
 {
     if (!editing_ || replacing_)
@@ -123,7 +189,7 @@ void TagEditCommand::caretMoved()
     const int caret = form_.textBox().caret();
     const auto inside = [caret](int start, int end) { return caret >= start && caret <= end; };
     if (inside(editing_->start, editing_->end) ||
-        (editing_->endTag && inside(editing_->endTag->first, editing_->endTag->second)))
+        (editing_->givenIn && inside(editing_->givenIn->first, editing_->givenIn->second)))
         return;
     cancel();
 }
@@ -132,6 +198,8 @@ bool TagEditCommand::take(const TagPair &pair)
 {
     if (!editing_)
         return false;
+    if (editing_->ruleBlock)
+        return takeRule(pair);
     const QString &built = pair.withoutSelection;
     // An attribute text (a body colour, a style or class attribute) is set
     // in the tag.
@@ -155,31 +223,45 @@ bool TagEditCommand::take(const TagPair &pair)
     return true;
 }
 
-void TagEditCommand::replace(const QString &tag, const QString &elementName)
+// The rule the style sheet panel builds (for a class, or a tag and class)
+// replaces the rule, keeping the declarations the panel does not write.
+bool TagEditCommand::takeRule(const TagPair &pair)
+{
+    const auto rule = builtStyleRule(pair.withoutSelection);
+    if (!rule) {
+        cancel();
+        return false;
+    }
+    replace(rule->first + u'{' + styleWithKept(rule->second, *editing_->ruleBlock) + u'}');
+    return true;
+}
+
+void TagEditCommand::replace(const QString &replacement, const QString &elementName)
 {
     TextBox &text = form_.textBox();
     const Editing editing = *editing_;
     replacing_ = true;
     text.beginUndoAction();
     // A renamed element's end tag first: it lies after the start tag.
-    const bool renamed = elementName.compare(editing.tag.name, Qt::CaseInsensitive) != 0;
+    const bool renamed =
+        !elementName.isEmpty() && elementName.compare(editing.tag.name, Qt::CaseInsensitive) != 0;
     if (const auto endTag = renamed ? endTagOf(editing) : std::nullopt) {
         text.setSelection(endTag->first, endTag->second - endTag->first);
         text.replaceSelection(QStringLiteral("</") + elementName + u'>');
     }
     text.setSelection(editing.start, editing.end - editing.start);
-    text.replaceSelection(tag);
+    text.replaceSelection(replacement);
     text.endUndoAction();
-    text.setCaret(editing.start + int(tag.size()));
+    text.setCaret(editing.start + int(replacement.size()));
     replacing_ = false;
     cancel();
     text.takeFocus();
 }
 
-std::optional<std::pair<int, int>> TagEditCommand::endTagOf(const Editing &editing) const
+std::optional<TagEditCommand::Range> TagEditCommand::endTagOf(const Editing &editing) const
 {
-    if (editing.endTag)
-        return editing.endTag;
+    if (editing.givenIn)
+        return editing.givenIn;
     // The element's end tag, looked for within a bounded reach.
     TextBox &text = form_.textBox();
     const long from = text.bytePosition(editing.end);
@@ -205,7 +287,7 @@ void TagEditCommand::say(const QString &message, int timeout)
 // box (which takes the key for itself) ends the editing too.
 bool TagEditCommand::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != &form_.textBox())
+    if (watched != &form_.textBox() && watched != form_.textBox().viewport())
         return false;
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {

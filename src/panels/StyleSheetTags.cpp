@@ -1,7 +1,9 @@
 #include "panels/StyleSheetTags.h"
 
 #include "panels/StartTag.h"
+#include "panels/StyleText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -41,14 +43,14 @@ constexpr std::array<const char16_t *, 5> kStyleKinds{
 };
 
 const QString kBreak = QStringLiteral("\r\n");
+// What stands before and after the rule line of a style block.
+const QString kBlockHead = QStringLiteral("<style type=\"text/css\">\r\n<!--\r\n  ");
+const QString kBlockTail = QStringLiteral("\r\n-->\r\n</style>");
 
 // "  rule" inside a style element, five lines with no break after the last.
 QString styleBlock(const QString &rule)
 {
-    return QStringList{QStringLiteral("<style type=\"text/css\">"), QStringLiteral("<!--"),
-                       QStringLiteral("  ") + rule, QStringLiteral("-->"),
-                       QStringLiteral("</style>")}
-        .join(kBreak);
+    return kBlockHead + rule + kBlockTail;
 }
 
 TagPair ruleTag(const QString &rule, bool addOnly)
@@ -155,30 +157,79 @@ std::optional<QString> targetTagName(int item)
     return QString::fromUtf16(kTargetTags[std::size_t(item)].tag);
 }
 
+namespace
+{
+
+bool isWholeNumber(QStringView text)
+{
+    return !text.isEmpty() && text.size() <= 9 &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Takes the declaration into `d` when it is one the panel writes (a size
+// only in whole points, an image only as url(...)); false for any other.
+bool readDeclaration(StyleDeclarations &d, const StyleDeclaration &declaration)
+{
+    const QString property = declaration.property.toLower();
+    const QString &value = declaration.value;
+    if (property == u"font-family") {
+        d.font = value;
+    } else if ((property == u"font-size" || property == u"font") &&
+               value.endsWith(u"pt", Qt::CaseInsensitive) &&
+               isWholeNumber(QStringView(value).chopped(2).trimmed())) {
+        d.size = value.chopped(2).trimmed();
+    } else if (property == u"color") {
+        d.color = value;
+    } else if (property == u"background") {
+        d.background = value;
+    } else if (property == u"background-image" && value.startsWith(u"url(") &&
+               value.endsWith(u')')) {
+        d.image = value.mid(4, value.size() - 5);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A class name as a selector holds it: letters, digits, '-', '_' and any
+// character beyond ASCII.
+bool isClassName(QStringView name)
+{
+    return std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c.isLetterOrNumber() || c == u'-' || c == u'_' || c.unicode() > 0x7F;
+    });
+}
+
+std::optional<int> targetTagItem(QStringView name)
+{
+    for (std::size_t item = 0; item < kTargetTags.size(); ++item) {
+        if (name.compare(QStringView(kTargetTags[item].tag), Qt::CaseInsensitive) == 0)
+            return int(item);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 StyleDeclarations readStyleDeclarations(const QString &style)
 {
     StyleDeclarations d;
-    for (const QString &declaration : style.split(u';', Qt::SkipEmptyParts)) {
-        const qsizetype colon = declaration.indexOf(u':');
-        if (colon < 0)
-            continue;
-        const QString property = declaration.left(colon).trimmed().toLower();
-        const QString value = declaration.mid(colon + 1).trimmed();
-        if (property == u"font-family") {
-            d.font = value;
-        } else if ((property == u"font-size" || property == u"font") &&
-                   value.endsWith(u"pt", Qt::CaseInsensitive)) {
-            d.size = value.chopped(2).trimmed();
-        } else if (property == u"color") {
-            d.color = value;
-        } else if (property == u"background") {
-            d.background = value;
-        } else if (property == u"background-image" && value.startsWith(u"url(") &&
-                   value.endsWith(u')')) {
-            d.image = value.mid(4, value.size() - 5);
-        }
-    }
+    for (const StyleDeclaration &declaration : splitDeclarations(style))
+        readDeclaration(d, declaration);
     return d;
+}
+
+QString styleWithKept(const QString &built, const QString &original)
+{
+    QStringList all;
+    if (!built.isEmpty())
+        all << built;
+    StyleDeclarations ignored;
+    for (const StyleDeclaration &declaration : splitDeclarations(original)) {
+        if (!readDeclaration(ignored, declaration))
+            all << declaration.text;
+    }
+    return all.join(QLatin1Char(';'));
 }
 
 std::optional<StyleSheetSettings> readStyleSheet(const StartTag &tag)
@@ -197,14 +248,47 @@ std::optional<StyleSheetSettings> readStyleSheet(const StartTag &tag)
         s.kind = int(StyleKind::Span);
         return s;
     }
-    for (std::size_t item = 0; item < kTargetTags.size(); ++item) {
-        if (tag.is(kTargetTags[item].tag)) {
-            s.tagItem = int(item);
-            s.tag = QString::fromUtf16(kTargetTags[item].tag);
-            return s;
-        }
+    const auto item = targetTagItem(tag.name);
+    if (!item)
+        return std::nullopt;
+    s.tagItem = *item;
+    s.tag = *targetTagName(*item);
+    return s;
+}
+
+std::optional<StyleSheetSettings> readStyleRule(QStringView selector, const QString &block)
+{
+    selector = selector.trimmed();
+    const qsizetype dot = selector.indexOf(u'.');
+    const QStringView className = dot < 0 ? QStringView() : selector.mid(dot + 1);
+    if (!isClassName(className))
+        return std::nullopt;
+    StyleSheetSettings s;
+    s.addOnly = true;
+    s.className = className.toString();
+    if (dot == 0) {
+        s.kind = int(StyleKind::ClassRule);
+    } else {
+        const auto item = targetTagItem(selector.left(dot < 0 ? selector.size() : dot));
+        if (!item || (dot > 0 && className.isEmpty()))
+            return std::nullopt;
+        s.kind = int(StyleKind::TagClassRule);
+        s.tagItem = *item;
+        s.tag = *targetTagName(*item);
     }
-    return std::nullopt;
+    s.declarations = readStyleDeclarations(block);
+    return s;
+}
+
+std::optional<std::pair<QString, QString>> builtStyleRule(const QString &text)
+{
+    QString rule = text;
+    if (rule.startsWith(kBlockHead) && rule.endsWith(kBlockTail))
+        rule = rule.mid(kBlockHead.size(), rule.size() - kBlockHead.size() - kBlockTail.size());
+    const qsizetype open = rule.indexOf(u'{');
+    if (open < 0 || !rule.endsWith(u'}') || rule.contains(u'<') || rule.contains(u'\n'))
+        return std::nullopt;
+    return std::pair{rule.left(open), rule.mid(open + 1, rule.size() - open - 2)};
 }
 
 std::optional<QString> readHint(const StartTag &tag)

@@ -66,10 +66,23 @@ struct StartTag;
 // The declarations of a style attribute read back; ones the panel does not
 // write are not read.
 StyleDeclarations readStyleDeclarations(const QString &style);
+// The declaration list the panel built, then the declarations of the
+// `original` list that the panel does not write, in their order and
+// spelling: what a rewritten style keeps.
+QString styleWithKept(const QString &built, const QString &original);
 // A start tag that Command29 builds, read back: a target tag with a style
 // (kind 0, the whole tag), a span with a style (kind 1), a link to a style
 // sheet (kind 2). Nothing for any other tag.
 std::optional<StyleSheetSettings> readStyleSheet(const StartTag &tag);
+// A rule that Command29 builds for a class (kind 3) or for a target tag
+// with or without a class (kind 4), read back from its selector and its
+// block's content as the rule to add ("追加"); nothing for a selector the
+// panel does not build.
+std::optional<StyleSheetSettings> readStyleRule(QStringView selector, const QString &block);
+// The selector and block content of the rule in a text that Command29
+// builds for kinds 3 and 4 (the rule, or the style block around it);
+// nothing for any other text.
+std::optional<std::pair<QString, QString>> builtStyleRule(const QString &text);
 // The hint of a span that Command46 builds, or nothing for another tag.
 std::optional<QString> readHint(const StartTag &tag);
 inline constexpr const char *kStyleSheetAttributes[] = {"style", "rel", "type", "href", "title"};

@@ -204,6 +204,7 @@ void TablePanel::show(const TableSettings &s)
     Label50->setText(s.background);
     if (!s.background.isEmpty())
         CommonDialog1.FileName = s.background;
+    Command20->setFocus();
 }
 
 void TablePanel::Command20_Click()

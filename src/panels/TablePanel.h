@@ -63,7 +63,8 @@ public:
     void Command62_Click();
 
     // The controls as settings() reads them; show() puts settings back, as
-    // for editing a table tag. The picture dialog then offers its file.
+    // for editing a table tag, with the keyboard on the table button. The
+    // picture dialog then offers its file.
     TableSettings settings() const;
     void show(const TableSettings &settings);
 

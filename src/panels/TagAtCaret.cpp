@@ -150,12 +150,14 @@ Found find(std::string_view text, std::size_t caret)
     if (start == std::string_view::npos) {
         if (floor == 0)
             return {};
-        // No bracket in the whole window: the caret stands in text, unless
-        // the next bracket after it closes a tag.
+        // No bracket in the whole window: the caret stands in text (or in
+        // a long comment), unless the next bracket after it closes a tag.
         const std::size_t next = text.substr(caret, kLongestTag).find_first_of("<>");
-        if (next != std::string_view::npos && text[caret + next] == '>')
-            return {Found::Kind::TooLong};
-        return {};
+        if (next == std::string_view::npos || text[caret + next] != '>')
+            return {};
+        const std::size_t close = caret + next;
+        const bool endsComment = close >= 2 && text.substr(close - 2, 2) == "--";
+        return {endsComment ? Found::Kind::None : Found::Kind::TooLong};
     }
     if (!opensTag(text, start))
         return {};

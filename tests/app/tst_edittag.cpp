@@ -4,15 +4,20 @@
 #include "palette/Palette.h"
 #include "panels/Form5.h"
 #include "panels/Form6.h"
+#include "panels/PanelShow.h"
 #include "panels/SpinScrollBar.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTimer>
 
 // Editing the tag at the caret through the real window: hand-written tags
 // in several spellings come up in their panels, are changed through the
@@ -66,6 +71,82 @@ private slots:
         QTest::keyClick(text, Qt::Key_E, Qt::ControlModifier);
         QVERIFY(edit()->isEditing());
         QCOMPARE(status(), QStringLiteral("編集中: <ul>（ボタンで置き換え、Esc で取り消し）"));
+    }
+
+    // Ctrl+E typed in the text box puts the keyboard on the button of the
+    // panel that builds the tag, on whichever tab, also while the tag tabs
+    // are hidden: Space then presses it.
+    void keyboardOnThePanel_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("tagsHidden");
+
+        QTest::newRow("table") << "<table border=1>"
+                               << "Command20" << false;
+        QTest::newRow("table, tabs hidden") << "<table border=1>"
+                                            << "Command20" << true;
+        QTest::newRow("body") << "<body bgcolor=#FFFFFF>"
+                              << "Command19" << false;
+        QTest::newRow("font colour") << "<font color=red>"
+                                     << "Command2" << false;
+        QTest::newRow("picture") << "<img src=a.gif>"
+                                 << "Command14" << false;
+        QTest::newRow("rule") << "<hr size=3>"
+                              << "Command11" << false;
+        QTest::newRow("heading") << "<h2>"
+                                 << "Command8" << false;
+        QTest::newRow("form element") << "<input type=text>"
+                                      << "Command38" << true;
+        QTest::newRow("style") << "<span style=\"color:red\">"
+                               << "Command29" << false;
+        QTest::newRow("hint") << "<span title=t>"
+                              << "Command46" << false;
+        QTest::newRow("marquee") << "<marquee>"
+                                 << "Command30" << false;
+        QTest::newRow("spacer") << "<spacer size=3>"
+                                << "cmdNN" << false;
+        QTest::newRow("script") << "<script language=JavaScript>"
+                                << "Command57" << false;
+        QTest::newRow("embed") << "<embed src=a.mid>"
+                               << "Command54" << true;
+    }
+
+    void keyboardOnThePanel()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, button);
+        QFETCH(bool, tagsHidden);
+        if (tagsHidden)
+            form->action(QStringLiteral("mniTag"))->trigger();
+        text->setWholeText(document);
+        text->setCaret(1);
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(edit()->isEditing());
+        QCOMPARE(QApplication::focusWidget(), find<QWidget>(button.toUtf8().constData()));
+    }
+
+    // The text box's context menu, opened by the mouse over its text,
+    // offers the command.
+    void contextMenu()
+    {
+        text->setWholeText(QStringLiteral("<table border=1>"));
+        text->setCaret(3);
+        QAction *chosen = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            chosen = menu->actions().last();
+            chosen->trigger();
+            menu->close();
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                text->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(text->viewport(), &click);
+        QCOMPARE(chosen, form->action(QStringLiteral("mniEditTag")));
+        QVERIFY(edit()->isEditing());
+        QCOMPARE(form->TabStrip1->currentIndex(), 1);
     }
 
     // A table written by hand: the table tab comes up with its values; a
@@ -305,6 +386,158 @@ private slots:
         click(frame(9), QStringLiteral("Command29"));
         checkReplaced(before,
                       QStringLiteral("<span style=\"font-size:14pt;color:#FF0000\" id=s>x</span>"));
+    }
+
+    // The declarations the style panel does not write stay, after those it
+    // writes, in their order and spelling; so they do when a style
+    // attribute alone is set in another panel's tag.
+    void styleKeepsOtherDeclarations_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<bool>("wholeTag");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("paragraph")
+            << "<P STYLE='margin:0 auto; co|lor:red;font: bold 10px serif' id=a>x</P>" << true
+            << "<p style=\"font-size:14pt;color:red;margin:0 auto;font: bold 10px serif\" "
+               "id=a>x</P>";
+        QTest::newRow("semicolons in quotes and url")
+            << "<span style=\"background-image:url(a;b.gif); cursor : pointer;"
+               "font-family:'A;B'\">x</sp|an>"
+            << true
+            << "<span style=\"font-family:'A;B';font-size:14pt;"
+               "background-image:url(a;b.gif);cursor : pointer\">x</span>";
+        QTest::newRow("double quotes kept")
+            << "<span style='quotes:\"«\" \"»\"; font-size:9pt'|>" << true
+            << "<span style='font-size:14pt;quotes:\"«\" \"»\"'>";
+        QTest::newRow("attribute in a table")
+            << "<table border=1 style=\"margin:0;color:red\"|>" << false
+            << "<table border=1 style=\"font-size:14pt;margin:0\">";
+    }
+
+    void styleKeepsOtherDeclarations()
+    {
+        QFETCH(QString, document);
+        QFETCH(bool, wholeTag);
+        QFETCH(QString, after);
+        editAt(document);
+        QVERIFY(edit()->isEditing());
+        find<QCheckBox>("Check5")->setChecked(wholeTag);
+        find<QScrollBar>("HScroll5")->setValue(14);
+        click(frame(9), QStringLiteral("Command29"));
+        checkReplaced(QString(document).remove(u'|'), after);
+    }
+
+    // A rule of a style element comes up in the style sheet panel as a rule
+    // to add, of its kind; the panel's rule replaces it, keeping the
+    // declarations the panel does not write.
+    void styleRules_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("tagItem");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("after");
+
+        const QString sheet = QStringLiteral("<html><style type=\"text/css\">\r\n<!--\r\n"
+                                             "  P { color: red; margin: 0 }\r\n"
+                                             "  H2.note{font-size:9pt}\r\n"
+                                             "  .memo {\r\n    font: 12pt;\r\n"
+                                             "    border: none;\r\n  }\r\n-->\r\n</style>");
+        const auto at = [&](const char *before) {
+            return QString(sheet).insert(sheet.indexOf(QLatin1String(before)), u'|');
+        };
+        const auto replaced = [&](const QString &rule, const QString &with) {
+            return QString(sheet).replace(rule, with);
+        };
+        QTest::newRow("tag rule") << at("color: red") << 4 << 6 << ""
+                                  << "0"
+                                  << replaced("P { color: red; margin: 0 }",
+                                              "p{font-size:14pt;color:red;margin: 0}");
+        QTest::newRow("tag and class rule")
+            << at(".note") << 4 << 1 << "note"
+            << "9" << replaced("H2.note{font-size:9pt}", "h2.note{font-size:14pt}");
+        QTest::newRow("class rule over lines")
+            << at("none;") << 3 << 0 << "memo"
+            << "12"
+            << replaced(".memo {\r\n    font: 12pt;\r\n    border: none;\r\n  }",
+                        ".memo{font-size:14pt;border: none}");
+        QTest::newRow("start tag: the first rule")
+            << at("style type") << 4 << 6 << ""
+            << "0"
+            << replaced("P { color: red; margin: 0 }", "p{font-size:14pt;color:red;margin: 0}");
+        QTest::newRow("end tag: the first rule")
+            << at("style>") << 4 << 6 << ""
+            << "0"
+            << replaced("P { color: red; margin: 0 }", "p{font-size:14pt;color:red;margin: 0}");
+    }
+
+    void styleRules()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, kind);
+        QFETCH(int, tagItem);
+        QFETCH(QString, className);
+        QFETCH(QString, size);
+        QFETCH(QString, after);
+        editAt(document);
+        QVERIFY(edit()->isEditing());
+        QCOMPARE(form->TabStrip1->currentIndex(), 2);
+        QVERIFY(find<QWidget>("Command29")->hasFocus());
+        QCOMPARE(find<QComboBox>("Combo6")->currentIndex(), kind);
+        QVERIFY(find<QRadioButton>("Option4")->isChecked());
+        if (kind == 4)
+            QCOMPARE(find<QComboBox>("Combo7")->currentIndex(), tagItem);
+        QCOMPARE(find<QLineEdit>("Text4")->text(), className);
+        QCOMPARE(find<QLabel>("Label68")->text(), size);
+        QVERIFY(status().startsWith(QStringLiteral("編集中: ")));
+        find<QScrollBar>("HScroll5")->setValue(14);
+        click(frame(9), QStringLiteral("Command29"));
+        checkReplaced(QString(document).remove(u'|'), after);
+    }
+
+    // Written as a whole style element ("新規"), the rule still replaces
+    // the rule alone; another style kind's text ends the editing and is
+    // inserted as usual.
+    void styleRuleOptions()
+    {
+        const QString before = QStringLiteral("<style>.a{color:red}</style>");
+        editAt(QStringLiteral("<style>.a{co|lor:red}</style>"));
+        find<QRadioButton>("Option3")->click();
+        find<QLineEdit>("Text4")->setText(QStringLiteral("b"));
+        click(frame(9), QStringLiteral("Command29"));
+        checkReplaced(before, QStringLiteral("<style>.b{color:red}</style>"));
+
+        editAt(QStringLiteral("<style>.a{co|lor:red}</style>"));
+        showComboItem(*find<QComboBox>("Combo6"), 1); // a span's style, to add
+        click(frame(9), QStringLiteral("Command29"));
+        QVERIFY(!edit()->isEditing());
+        QCOMPARE(text->wholeText(), QStringLiteral("<style>.a{cocolor:redlor:red}</style>"));
+    }
+
+    // Rules the panel does not build, and a caret between rules.
+    void styleRulesRefused_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("other element")
+            << "<style>div { co|lor: red }</style>" << TagEditCommand::kNotEditable;
+        QTest::newRow("id") << "<style>#top { co|lor: red }</style>"
+                            << TagEditCommand::kNotEditable;
+        QTest::newRow("pseudo-class")
+            << "<style>a:hover{|}</style>" << TagEditCommand::kNotEditable;
+        QTest::newRow("no rule") << "<sty|le></style>" << TagEditCommand::kNotEditable;
+        QTest::newRow("between rules") << "<style>p{} | .a{}</style>" << TagEditCommand::kNoTag;
+    }
+
+    void styleRulesRefused()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, message);
+        editAt(document);
+        QVERIFY(!edit()->isEditing());
+        QCOMPARE(status(), message);
     }
 
     // Tags of the fourth and fifth tabs, each changed through one control.

@@ -110,3 +110,61 @@ inline void addStyleKindRows()
     QTest::newRow("4 add, no class")
         << settingsOf(4, true, allDeclarations()) << singleTag("h1{" + all + "}");
 }
+
+// The declaration lists the panel's settings give.
+inline void addDeclarationListRows()
+{
+    QTest::addColumn<StyleDeclarations>("declarations");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("none") << noDeclarations() << QString();
+    QTest::newRow("all") << allDeclarations() << kAll;
+    QTest::newRow("background only")
+        << StyleDeclarations{{}, "0", {}, QStringLiteral("#123456"), {}} << "background:#123456";
+    QTest::newRow("text and background")
+        << StyleDeclarations{{}, "0", QStringLiteral("#000000"), QStringLiteral("#FFFFFF"), {}}
+        << "color:#000000;background:#FFFFFF";
+    QTest::newRow("font and size") << StyleDeclarations{"Noto Sans", "12", {}, {}, {}}
+                                   << "font-family:Noto Sans;font-size:12pt";
+    QTest::newRow("size 100") << StyleDeclarations{{}, "100", {}, {}, {}} << "font-size:100pt";
+    // A colour asked for but never taken: the swatch has no caption and
+    // the stored string is still empty.
+    QTest::newRow("empty stored colour")
+        << StyleDeclarations{{}, "0", QString(), {}, {}} << "color:";
+    QTest::newRow("image only") << StyleDeclarations{{}, "0", {}, {}, "/img/%1.png"}
+                                << "background-image:url(/img/%1.png)";
+}
+
+// The lower rows' buttons: which one ("hint", "class", "comment"), the
+// hint and its option, the selection, and the pair built.
+inline void addHintClassCommentRows()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<bool>("addOnly");
+    QTest::addColumn<QString>("sel");
+    QTest::addColumn<TagPair>("expected");
+
+    QTest::newRow("hint") << "hint"
+                          << "ヒント \"1\"" << false << "abc"
+                          << TagPair{"<span title=\"ヒント \"1\"\">abc</span>",
+                                     "<span title=\"ヒント \"1\"\"></span>", 7};
+    QTest::newRow("empty hint") << "hint" << QString() << false << QString()
+                                << TagPair{"<span title=\"\"></span>", "<span title=\"\"></span>",
+                                           7};
+    QTest::newRow("hint to add") << "hint"
+                                 << "tip" << true << "abc" << singleTag("title=\"tip\"");
+    QTest::newRow("class") << "class" << QString() << false << "abc"
+                           << TagPair{"class=\"abc\"", "class=\"\"", 1};
+    QTest::newRow("comment") << "comment" << QString() << false << "abc"
+                             << TagPair{"/* abc */", "/*  */", 3};
+}
+
+// The pair the row's button builds.
+inline TagPair buildHintClassComment(const QString &button, const QString &hint, bool addOnly,
+                                     const QString &sel)
+{
+    if (button == u"hint")
+        return buildHintTag(hint, addOnly, sel);
+    return button == u"class" ? buildClassAttribute(sel) : buildStyleComment(sel);
+}

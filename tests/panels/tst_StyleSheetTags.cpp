@@ -8,29 +8,7 @@ class TestStyleSheetTags : public QObject
 {
     Q_OBJECT
 private slots:
-    void declarationList_data()
-    {
-        QTest::addColumn<StyleDeclarations>("declarations");
-        QTest::addColumn<QString>("expected");
-
-        QTest::newRow("none") << noDeclarations() << QString();
-        QTest::newRow("all") << allDeclarations() << kAll;
-        QTest::newRow("background only")
-            << StyleDeclarations{{}, "0", {}, QStringLiteral("#123456"), {}}
-            << "background:#123456";
-        QTest::newRow("text and background")
-            << StyleDeclarations{{}, "0", QStringLiteral("#000000"), QStringLiteral("#FFFFFF"), {}}
-            << "color:#000000;background:#FFFFFF";
-        QTest::newRow("font and size") << StyleDeclarations{"Noto Sans", "12", {}, {}, {}}
-                                       << "font-family:Noto Sans;font-size:12pt";
-        QTest::newRow("size 100") << StyleDeclarations{{}, "100", {}, {}, {}} << "font-size:100pt";
-        // A colour asked for but never taken: the swatch has no caption and
-        // the stored string is still empty.
-        QTest::newRow("empty stored colour")
-            << StyleDeclarations{{}, "0", QString(), {}, {}} << "color:";
-        QTest::newRow("image only") << StyleDeclarations{{}, "0", {}, {}, "/img/%1.png"}
-                                    << "background-image:url(/img/%1.png)";
-    }
+    void declarationList_data() { addDeclarationListRows(); }
 
     void declarationList()
     {
@@ -56,29 +34,16 @@ private slots:
         QVERIFY(!buildStyleSheetTag(settingsOf(5, false, allDeclarations()), {}));
     }
 
-    void hintClassAndComment_data()
-    {
-        QTest::addColumn<TagPair>("pair");
-        QTest::addColumn<TagPair>("expected");
-
-        QTest::newRow("hint") << buildHintTag("ヒント \"1\"", false, "abc")
-                              << TagPair{"<span title=\"ヒント \"1\"\">abc</span>",
-                                         "<span title=\"ヒント \"1\"\"></span>", 7};
-        QTest::newRow("empty hint")
-            << buildHintTag({}, false, {})
-            << TagPair{"<span title=\"\"></span>", "<span title=\"\"></span>", 7};
-        QTest::newRow("hint to add")
-            << buildHintTag("tip", true, "abc") << singleTag("title=\"tip\"");
-        QTest::newRow("class") << buildClassAttribute("abc")
-                               << TagPair{"class=\"abc\"", "class=\"\"", 1};
-        QTest::newRow("comment") << buildStyleComment("abc") << TagPair{"/* abc */", "/*  */", 3};
-    }
+    void hintClassAndComment_data() { addHintClassCommentRows(); }
 
     void hintClassAndComment()
     {
-        QFETCH(TagPair, pair);
+        QFETCH(QString, button);
+        QFETCH(QString, hint);
+        QFETCH(bool, addOnly);
+        QFETCH(QString, sel);
         QFETCH(TagPair, expected);
-        QCOMPARE(pair, expected);
+        QCOMPARE(buildHintClassComment(button, hint, addOnly, sel), expected);
     }
 
     void listItems()

@@ -151,6 +151,9 @@ private slots:
             QCOMPARE(TagAtCaret::find(tooLong, caret).kind, TagAtCaret::Found::Kind::TooLong);
         const std::string prose = "<p>" + std::string(200000, 'y') + "</p>";
         QCOMPARE(TagAtCaret::find(prose, 100000).kind, TagAtCaret::Found::Kind::None);
+        // A long comment (a style sheet hidden from old browsers) is no tag.
+        const std::string comment = "<style><!--" + std::string(200000, 'y') + "--></style>";
+        QCOMPARE(TagAtCaret::find(comment, 100000).kind, TagAtCaret::Found::Kind::None);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "TableTagRows.h"
 #include "panels/StartTag.h"
 #include "panels/TagAtCaret.h"
+#include "panels/TagReplacement.h"
 
 #include <QTest>
 
@@ -46,6 +47,32 @@ StartTag parsed(const QString &tag)
 class TestTagRoundTrip : public QObject
 {
     Q_OBJECT
+
+    // A rule (alone or in its style block) reads as the rule to add that
+    // the settings build, and building that gives the same rule.
+    static void checkStyleRule(const StyleSheetSettings &settings, const QString &built)
+    {
+        const auto rule = builtStyleRule(built);
+        QVERIFY(rule);
+        const std::optional<StyleSheetSettings> read = readStyleRule(rule->first, rule->second);
+        QVERIFY(read);
+        StyleSheetSettings written;
+        written.kind = settings.kind;
+        written.addOnly = true;
+        written.className = settings.className;
+        written.declarations = settings.declarations;
+        if (StyleKind(settings.kind) == StyleKind::TagClassRule) {
+            written.tag = settings.tag;
+            for (int item = 0; targetTagName(item); ++item) {
+                if (targetTagName(item) == settings.tag)
+                    written.tagItem = item;
+            }
+        }
+        QCOMPARE(*read, written);
+        QCOMPARE(buildStyleSheetTag(*read, {})->withoutSelection,
+                 rule->first + u'{' + rule->second + u'}');
+    }
+
 private slots:
     void table_data() { addTableRows(); }
     void table()
@@ -290,17 +317,19 @@ private slots:
     }
 
     // The style kinds that build a start tag: a target tag or a span with a
-    // style, and a style sheet link. Style rules and the texts added to an
-    // existing construct are no start tags.
+    // style, and a style sheet link; and the rules for a class or a tag,
+    // read from their selector and block as rules to add. The texts added
+    // to an existing construct are no start tags.
     void styleSheet_data() { addStyleKindRows(); }
     void styleSheet()
     {
         QFETCH(StyleSheetSettings, settings);
         QFETCH(TagPair, expected);
-        const QString tag = firstStartTag(expected.withoutSelection);
         const auto kind = StyleKind(settings.kind);
-        if (settings.addOnly || !expected.withoutSelection.startsWith(tag) || tag.isEmpty() ||
-            kind == StyleKind::ClassRule || kind == StyleKind::TagClassRule)
+        if (kind == StyleKind::ClassRule || kind == StyleKind::TagClassRule)
+            return checkStyleRule(settings, expected.withoutSelection);
+        const QString tag = firstStartTag(expected.withoutSelection);
+        if (settings.addOnly || !expected.withoutSelection.startsWith(tag) || tag.isEmpty())
             return;
         const std::optional<StyleSheetSettings> read = readStyleSheet(parsed(tag));
         QVERIFY(read);
@@ -317,6 +346,46 @@ private slots:
         }
         QCOMPARE(*read, written);
         QCOMPARE(firstStartTag(buildStyleSheetTag(*read, {})->withoutSelection), tag);
+    }
+
+    // Every declaration list reads back as its settings.
+    void declarationList_data() { addDeclarationListRows(); }
+    void declarationList()
+    {
+        QFETCH(StyleDeclarations, declarations);
+        QFETCH(QString, expected);
+        const StyleDeclarations read = readStyleDeclarations(expected);
+        QCOMPARE(read, declarations);
+        QCOMPARE(styleDeclarationList(read), expected);
+        // Nothing is kept beside them when they are written again.
+        QCOMPARE(styleWithKept(expected, expected), expected);
+    }
+
+    // A hint, as a span or as the attribute to add to a tag. The class
+    // attribute carries the selection and the comment is no tag: neither
+    // has settings to read.
+    void hint_data() { addHintClassCommentRows(); }
+    void hint()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, hint);
+        QFETCH(bool, addOnly);
+        QFETCH(TagPair, expected);
+        if (button != u"hint")
+            return;
+        if (addOnly) {
+            const auto attributes = builtAttributes(expected.withoutSelection);
+            QVERIFY(attributes && attributes->size() == 1);
+            const QString read =
+                readHint(parsed("<span " + attributes->first().text + ">")).value();
+            QCOMPARE(read, hint);
+            QCOMPARE(buildHintTag(read, true, {}), expected);
+            return;
+        }
+        const QString tag = firstStartTag(expected.withoutSelection);
+        const std::optional<QString> read = readHint(parsed(tag));
+        QCOMPARE(read, std::optional(hint));
+        QCOMPARE(firstStartTag(buildHintTag(*read, false, {}).withoutSelection), tag);
     }
 
     void information_data() { addInformationRows(); }
