@@ -1,6 +1,5 @@
 #include "editor/TextBox.h"
 
-#include "editor/TextBoxAccessibility.h"
 #include "editor/Utf8Text.h"
 
 #include <QApplication>
@@ -9,8 +8,8 @@
 #include <algorithm>
 
 // The text box: its set-up, positions and selection. Loading and replacing
-// the whole text, verbatim paste and drop, and the input method each have a
-// file of their own.
+// the whole text, verbatim paste and drop, the input method and
+// accessibility each have a file of their own.
 
 namespace
 {
@@ -31,7 +30,7 @@ constexpr long kSteadyCaretLine = 1 << 16;
 
 TextBox::TextBox(QWidget *parent) : QsciScintilla(parent)
 {
-    installTextBoxAccessibility();
+    installAccessibility();
 
     setUtf8(true);
     setWrapMode(WrapNone);
@@ -64,7 +63,7 @@ TextBox::TextBox(QWidget *parent) : QsciScintilla(parent)
         if (caret == caretByte_)
             return;
         caretByte_ = caret;
-        notifyCaretMoved(*this);
+        notifyCaretMoved();
         keepCaretSteadyOnLongLines();
     });
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,

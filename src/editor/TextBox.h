@@ -131,6 +131,10 @@ private:
     void showDocument(void *document, bool large);
     void finishLoading();
     void keepCaretSteadyOnLongLines();
+    // Gives text boxes an accessibility interface of our own, once.
+    static void installAccessibility();
+    // Tells a listening assistive technology where the caret now is.
+    void notifyCaretMoved();
     void onModified(int modificationType, int position, int length);
     long bytesMovedBy(long from, long units) const;
     QByteArray bytes(long start, long end) const;

@@ -1,5 +1,7 @@
-#include "editor/TextBoxAccessibility.h"
-
+// The text box's accessibility interface, our own: the editor's stock one
+// counts characters from the start of the document on every edit and caret
+// move, which makes typing in a big document slow whenever an assistive
+// technology is listening; ours answers through the text box's line index.
 #include "editor/TextBox.h"
 
 #include <QAccessibleWidget>
@@ -192,7 +194,7 @@ QAccessibleInterface *textBoxInterface(const QString &, QObject *object)
 
 } // namespace
 
-void installTextBoxAccessibility()
+void TextBox::installAccessibility()
 {
     // Factories installed later are asked first; the editor installs its
     // own when the first editor is built, so ours goes in after that.
@@ -203,10 +205,10 @@ void installTextBoxAccessibility()
     Q_UNUSED(installed);
 }
 
-void notifyCaretMoved(TextBox &box)
+void TextBox::notifyCaretMoved()
 {
     if (!QAccessible::isActive())
         return;
-    QAccessibleTextCursorEvent event(&box, box.caret());
+    QAccessibleTextCursorEvent event(this, caret());
     QAccessible::updateAccessibility(&event);
 }

@@ -30,7 +30,7 @@ struct Found {
     } kind = Kind::None;
     Range startTag{};
     // The end tag the caret stood in, when it was one.
-    std::optional<Range> endTag;
+    std::optional<Range> endTag{};
 };
 
 // The start tag that holds the caret (from its '<' to its '>', both ends
