@@ -138,7 +138,7 @@ std::shared_ptr<TextLoader> TextBox::largeFileLoader(qsizetype bytes) const
 void TextBox::adoptLoadedText(TextLoader &loader)
 {
     finishComposition();
-    Q_EMIT contentChanged(loader.size() == 0);
+    Q_EMIT contentChanged(loader.loadedBytes() == 0);
     showDocument(loader.takeDocument(), true);
     Q_EMIT documentReplaced(true);
     finishLoading();

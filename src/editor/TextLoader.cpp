@@ -27,7 +27,7 @@ bool TextLoader::add(QByteArrayView utf8)
 {
     if (whole_ && loader_->AddData(utf8.data(), utf8.size()) != 0)
         whole_ = false;
-    size_ += utf8.size();
+    loadedBytes_ += utf8.size();
     return whole_;
 }
 

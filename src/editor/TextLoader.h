@@ -23,7 +23,7 @@ public:
     // editor could not take a piece (out of memory): the text is not whole.
     bool add(QByteArrayView utf8);
     bool isWhole() const { return whole_; }
-    qsizetype size() const { return size_; }
+    qsizetype loadedBytes() const { return loadedBytes_; }
 
 private:
     friend class TextBox;
@@ -33,5 +33,5 @@ private:
 
     ScintillaLoader *loader_;
     std::atomic<bool> whole_ = true;
-    std::atomic<qsizetype> size_ = 0;
+    std::atomic<qsizetype> loadedBytes_ = 0;
 };
