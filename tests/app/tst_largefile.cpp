@@ -25,6 +25,7 @@ private Q_SLOTS:
     void editsUndoesAndCountsPositions();
     void savesTheBytesItRead();
     void aSmallDocumentIsColouredAgain();
+    void aCancelledOpenLeavesTheDocument();
 
 private:
     ScriptedServices scripted_;
@@ -136,6 +137,18 @@ void TestLargeFile::aSmallDocumentIsColouredAgain()
     box.viewport()->repaint();
     QVERIFY(box.SendScintilla(TextBox::SCI_GETSTYLEAT, 1L) != 0); // the tag's name
     QCOMPARE(wordChars(box), wordChars_);
+}
+
+void TestLargeFile::aCancelledOpenLeavesTheDocument()
+{
+    TextBox &box = *form_->Text1;
+    const QByteArray before = box.wholeUtf8().toByteArray();
+    const QString title = form_->windowTitle();
+    scripted_.progress->cancelNext = true;
+    form_->openFile(path_);
+    QVERIFY(box.wholeUtf8() == before);
+    QVERIFY(!box.isLargeFileMode());
+    QCOMPARE(form_->windowTitle(), title);
 }
 
 QTEST_MAIN(TestLargeFile)
