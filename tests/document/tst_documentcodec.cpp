@@ -50,6 +50,8 @@ private slots:
     void countsBeyondTheReportedFew();
     void writesAndReadsBackEveryEncoding_data();
     void writesAndReadsBackEveryEncoding();
+    void decodesInPiecesAsWhole_data();
+    void decodesInPiecesAsWhole();
 };
 
 void TestDocumentCodec::roundTripsEveryFixture_data()
@@ -310,6 +312,46 @@ void TestDocumentCodec::writesAndReadsBackEveryEncoding()
     const DecodedDocument decoded = decodeDocument(encoded.bytes);
     QCOMPARE(decoded.format, format);
     QCOMPARE(textFromUtf8(decoded.text), text);
+}
+
+void TestDocumentCodec::decodesInPiecesAsWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // Over 16 MB, so that a big file is decoded in several pieces: CP932
+    // text with a stray byte every so often (lead bytes without their trail
+    // byte, undefined pairs) and both codes of a character with two, then
+    // a file of another encoding, handed over whole.
+    const QByteArray line = fixture(QStringLiteral("cp932-mixed.html"));
+    QByteArray cp932;
+    for (int i = 0; cp932.size() < (17 << 20); ++i) {
+        cp932 += line;
+        cp932 += char(0x81 + i % 0x7C);
+    }
+    QTest::newRow("CP932 with stray bytes") << cp932;
+    // Two-byte characters from an odd offset on: a piece cut at any even
+    // length would split one.
+    const QByteArray twoByteLine = QByteArray("\x82\xa0").repeated(1000) + "\r\n";
+    QTest::newRow("CP932 two-byte characters")
+        << "x" + twoByteLine.repeated((17 << 20) / twoByteLine.size());
+    QTest::newRow("UTF-8") << QByteArray("<p>日本語</p>\r\n").repeated(1 << 20);
+}
+
+void TestDocumentCodec::decodesInPiecesAsWhole()
+{
+    QFETCH(QByteArray, bytes);
+    const DecodedDocument whole = decodeDocument(bytes);
+    QByteArray joined;
+    int pieces = 0;
+    const DecodedDocument inPieces = decodeDocumentInPieces(bytes, [&](QByteArray piece) {
+        joined += piece;
+        ++pieces;
+    });
+    QVERIFY(joined == whole.text);
+    QCOMPARE(inPieces.format, whole.format);
+    QCOMPARE(inPieces.mixedForms, whole.mixedForms);
+    QCOMPARE(inPieces.mixedFormsHeldBack, whole.mixedFormsHeldBack);
+    QVERIFY(inPieces.text.isEmpty());
+    QCOMPARE(pieces > 1, whole.format.encoding == TextEncoding::Cp932);
 }
 
 QTEST_APPLESS_MAIN(TestDocumentCodec)
