@@ -17,6 +17,9 @@ const QString kRefused =
     QStringLiteral("この文書は大きすぎるため、右端で折り返して表示することができません。");
 const QString kShownUnwrapped =
     QStringLiteral("大きな文書のため、右端で折り返さずに表示しています。");
+// The same, for a document in the large-file mode, which is shown plain too.
+const QString kShownPlainUnwrapped =
+    QStringLiteral("大きな文書のため、色分けせず、右端で折り返さずに表示しています。");
 
 } // namespace
 
@@ -48,7 +51,8 @@ void WordWrap::followDocument()
         return;
     const bool tooBig = tooBigToWrap();
     if (tooBig && isWrapping())
-        form_.mainWindow().statusBar()->showMessage(kShownUnwrapped, 10000);
+        form_.mainWindow().statusBar()->showMessage(
+            form_.textBox().isLargeFileMode() ? kShownPlainUnwrapped : kShownUnwrapped, 10000);
     setWrapping(!tooBig);
 }
 

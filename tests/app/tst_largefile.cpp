@@ -26,6 +26,7 @@ private Q_SLOTS:
     void savesTheBytesItRead();
     void aSmallDocumentIsColouredAgain();
     void aCancelledOpenLeavesTheDocument();
+    void oneMessageSaysWhatIsSuspended();
 
 private:
     ScriptedServices scripted_;
@@ -149,6 +150,18 @@ void TestLargeFile::aCancelledOpenLeavesTheDocument()
     QVERIFY(box.wholeUtf8() == before);
     QVERIFY(!box.isLargeFileMode());
     QCOMPARE(form_->windowTitle(), title);
+}
+
+// With wrapping on, the one message says both that the document is shown
+// plain and that it is not wrapped.
+void TestLargeFile::oneMessageSaysWhatIsSuspended()
+{
+    form_->action(QStringLiteral("mniWrap"))->trigger();
+    QCOMPARE(form_->Text1->wrapMode(), QsciScintilla::WrapCharacter);
+    form_->openFile(path_);
+    QCOMPARE(form_->Text1->wrapMode(), QsciScintilla::WrapNone);
+    QCOMPARE(form_->statusBar()->currentMessage(),
+             QStringLiteral("大きな文書のため、色分けせず、右端で折り返さずに表示しています。"));
 }
 
 QTEST_MAIN(TestLargeFile)
