@@ -19,9 +19,9 @@ struct TagFamily;
 // that panel builds replaces the start tag (the element's content and end
 // tag stay) as one undo step. A rule of a style element (the one the caret
 // stands in, or the first when the caret is on the element's tags) comes
-// up in the style sheet panel, whose rule replaces it in the same way. Esc, moving the caret out of
-// the tag, editing the text or the replacement itself end the editing; the status bar says what is
-// being edited.
+// up in the style sheet panel, whose rule replaces it in the same way. Esc,
+// moving the caret out of the tag, editing the text or the replacement
+// itself end the editing; the status bar says what is being edited.
 class TagEditCommand : public TagInsertionRoute
 {
     Q_OBJECT

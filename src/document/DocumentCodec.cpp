@@ -154,13 +154,19 @@ EncodedDocument withBom(const DocumentFormat &format, QByteArrayView body,
     return document;
 }
 
+// Decodes the text after the byte-order mark, in the format detected.
+DecodedDocument decodeDetected(QByteArrayView bytes, const DocumentFormat &detected)
+{
+    DecodedDocument document = decodeText(bytes.sliced(bomOf(detected).size()), detected.encoding);
+    document.format.hasBom = detected.hasBom;
+    return document;
+}
+
 } // namespace
 
 DecodedDocument decodeDocument(QByteArrayView bytes)
 {
-    const DocumentFormat detected = detectFormat(bytes);
-    DecodedDocument document = decodeText(bytes.sliced(bomOf(detected).size()), detected.encoding);
-    document.format.hasBom = detected.hasBom;
+    DecodedDocument document = decodeDetected(bytes, detectFormat(bytes));
     if (document.format.keepsInvalidBytes)
         document.invalidBytes = findInvalidBytes(document.text, document.format.escapeBase);
     return document;
@@ -172,9 +178,7 @@ DecodedDocument decodeDocumentInPieces(QByteArrayView bytes,
     constexpr qsizetype kPiece = 8 << 20;
     const DocumentFormat detected = detectFormat(bytes);
     if (detected.encoding != TextEncoding::Cp932) {
-        DecodedDocument document =
-            decodeText(bytes.sliced(bomOf(detected).size()), detected.encoding);
-        document.format.hasBom = detected.hasBom;
+        DecodedDocument document = decodeDetected(bytes, detected);
         piece(std::exchange(document.text, {}));
         return document;
     }

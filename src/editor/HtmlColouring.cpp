@@ -208,9 +208,9 @@ void HtmlColouring::attach(bool attached)
     viewLexing_->setActive(true);
 }
 
-// Called before a new document's text goes in. Entering or leaving the
-// large-file mode gives the text box a new, empty document, without the
-// lexer and styles set on the old one.
+// Called when a new text replaces the document. Entering or leaving the
+// large-file mode gives the text box a new document, without the lexer and
+// styles set on the old one.
 void HtmlColouring::useLargeFileMode(bool large)
 {
     if (large == largeFile_)
