@@ -45,8 +45,7 @@ TextBox::TextBox(QWidget *parent) : QsciScintilla(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
     SendScintilla(SCI_SETSCROLLWIDTH, 1L);
-    // Positions are converted through Scintilla's UTF-16 line index.
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    takeIndex(PositionIndex());
     // Only the notifications before a change: they carry what change
     // tracking needs, and leave out the per-edit work that QScintilla's own
     // handlers of the later notifications do (telling accessibility where an
@@ -72,14 +71,53 @@ TextBox::TextBox(QWidget *parent) : QsciScintilla(parent)
             });
 }
 
-void TextBox::onModified(int modificationType, int /*position*/, int length)
+void TextBox::onModified(int modificationType, int position, int length)
 {
     if (length <= 0 || !(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
-    bool emptyAfter = false;
-    if (modificationType & SC_MOD_BEFOREDELETE)
-        emptyAfter = SendScintilla(SCI_GETLENGTH) - length <= 0;
-    Q_EMIT contentChanged(emptyAfter);
+    catchUpIndex();
+    const bool inserting = modificationType & SC_MOD_BEFOREINSERT;
+    Q_EMIT contentChanged(!inserting && SendScintilla(SCI_GETLENGTH) - length <= 0);
+    // The editor does not say what it inserts until it has: the index reads
+    // it once it is in. Meanwhile positions are as they were.
+    if (inserting)
+        pendingInsertion_ = {position, length};
+    else
+        index_.removing(position, length);
+}
+
+// Takes in an insertion the editor has made since it announced it.
+void TextBox::catchUpIndex() const
+{
+    if (pendingInsertion_.length == 0)
+        return;
+    const long length = SendScintilla(SCI_GETLENGTH);
+    if (length == index_.bytes())
+        return; // not made yet
+    const PendingInsertion insertion = std::exchange(pendingInsertion_, {});
+    if (length == index_.bytes() + insertion.length) {
+        index_.inserted(insertion.at, insertion.length);
+    } else {
+        // Never expected; counted afresh rather than left wrong.
+        index_.clear();
+        index_.inserted(0, length);
+    }
+}
+
+std::string_view TextBox::indexedText(long from, long to) const
+{
+    const auto range = [this](long start, long end) {
+        return reinterpret_cast<const char *>(
+            SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
+    };
+    const long gap = SendScintilla(SCI_GETGAPPOSITION);
+    if (from < gap && gap < to) {
+        // Asked for in one piece, the editor would move its gap.
+        indexedPiece_.assign(range(from, gap), gap - from);
+        indexedPiece_.append(range(gap, to), to - gap);
+        return indexedPiece_;
+    }
+    return to > from ? std::string_view(range(from, to), to - from) : std::string_view();
 }
 
 void TextBox::keepCaretSteadyOnLongLines()
@@ -94,37 +132,14 @@ void TextBox::keepCaretSteadyOnLongLines()
 
 int TextBox::bytePosition(int position) const
 {
-    if (position <= 0)
-        return 0;
-    const long length = SendScintilla(SCI_GETLENGTH);
-    const long line =
-        SendScintilla(SCI_LINEFROMINDEXPOSITION, position, SC_LINECHARACTERINDEX_UTF16);
-    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long lineStart16 =
-        SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
-    const long rest = position - lineStart16;
-    if (rest <= 0)
-        return int(lineStart);
-    long byte = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineStart, rest);
-    if (byte == 0) {
-        // Past the end, or inside a surrogate pair: clamp, or snap to the
-        // start of the pair.
-        byte = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineStart, rest - 1);
-        if (byte == 0 || byte >= length)
-            return int(length);
-    }
-    return int(byte);
+    catchUpIndex();
+    return int(index_.byteAt(position));
 }
 
 int TextBox::position(int bytePosition) const
 {
-    if (bytePosition <= 0)
-        return 0;
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, bytePosition);
-    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long lineStart16 =
-        SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
-    return int(lineStart16 + SendScintilla(SCI_COUNTCODEUNITS, lineStart, bytePosition));
+    catchUpIndex();
+    return int(index_.unitsBefore(bytePosition));
 }
 
 // ---- selection ---------------------------------------------------------------

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "editor/PositionIndex.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class TextLoader;
 
@@ -55,6 +59,16 @@ public:
     // line break. `convert` runs on other threads, one piece at a time,
     // while the piece before goes in.
     void convertWholeText(const std::function<QByteArray(QByteArrayView)> &convert);
+    // A replacement of the UTF-8 bytes [from, to) of the text as it was.
+    struct ByteEdit {
+        long from;
+        long to;
+        std::string_view text;
+    };
+    // Makes the edits, in order and apart, as one undo step. Whoever follows
+    // the content hears of the last one only, once the text is final, so
+    // that thousands of edits cost no more than their own work.
+    void replaceEach(const std::vector<ByteEdit> &edits);
 
     int selStart() const;
     int selLength() const;
@@ -126,7 +140,6 @@ protected:
 private:
     void replaceBytes(long start, long end, const QString &text);
     void replaceTarget(long start, long end, std::string_view text);
-    void setLineIndexKept(bool kept);
     void useLargeFileMode(bool large);
     void showDocument(void *document, bool large);
     void finishLoading();
@@ -136,6 +149,11 @@ private:
     // Tells a listening assistive technology where the caret now is.
     void notifyCaretMoved();
     void onModified(int modificationType, int position, int length);
+    void catchUpIndex() const;
+    // The bytes [from, to) of the document in one piece, read without
+    // moving the editor's gap.
+    std::string_view indexedText(long from, long to) const;
+    void takeIndex(PositionIndex &&index);
     long bytesMovedBy(long from, long units) const;
     QByteArray bytes(long start, long end) const;
     void replaceUnrecorded(long start, long end, QByteArrayView text);
@@ -158,4 +176,13 @@ private:
     // Where the caret was when last followed, in bytes.
     long caretByte_ = -1;
     bool largeFileMode_ = false;
+    // Positions in UTF-16 code units, kept up to date from the editor's
+    // notifications before each change.
+    mutable PositionIndex index_;
+    struct PendingInsertion {
+        long at = 0;
+        long length = 0;
+    };
+    mutable PendingInsertion pendingInsertion_;
+    mutable std::string indexedPiece_;
 };

@@ -39,10 +39,6 @@ qsizetype loadPieceLength(QByteArrayView rest)
     return length;
 }
 
-// Above this many bytes, a whole-text replacement rebuilds the line index
-// once instead of keeping it up to date.
-constexpr std::size_t kLargeChange = 1 << 20;
-
 // Where two texts differ: all but the common start and end. Both ends fall
 // between whole characters, as a UTF-8 continuation byte never starts the
 // changed part. Nothing when the texts are the same.
@@ -81,7 +77,8 @@ QString TextBox::wholeText() const
 
 int TextBox::textLength() const
 {
-    return position(int(SendScintilla(SCI_GETLENGTH)));
+    catchUpIndex();
+    return int(index_.units());
 }
 
 QByteArrayView TextBox::wholeUtf8() const
@@ -104,9 +101,6 @@ void TextBox::setWholeUtf8(QByteArrayView utf8, const std::function<void()> &bet
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_ALLOCATE, withGrowthRoom(utf8.size()));
-    // The UTF-16 line index is built once afterwards, faster than kept up to
-    // date piece by piece.
-    setLineIndexKept(false);
     // The text box is not painted until the whole text is in, so that no
     // line is laid out half loaded.
     const bool inPieces = betweenPieces && utf8.size() > kLoadPiece;
@@ -121,7 +115,6 @@ void TextBox::setWholeUtf8(QByteArrayView utf8, const std::function<void()> &bet
     }
     if (inPieces)
         viewport()->setUpdatesEnabled(true);
-    setLineIndexKept(true);
     finishLoading();
 }
 
@@ -140,6 +133,7 @@ void TextBox::adoptLoadedText(TextLoader &loader)
     finishComposition();
     Q_EMIT contentChanged(loader.loadedBytes() == 0);
     showDocument(loader.takeDocument(), true);
+    takeIndex(std::move(loader.index_));
     Q_EMIT documentReplaced(true);
     finishLoading();
 }
@@ -162,6 +156,7 @@ void TextBox::useLargeFileMode(bool large)
         return;
     const long options = large ? SC_DOCUMENTOPTION_STYLES_NONE : SC_DOCUMENTOPTION_DEFAULT;
     showDocument(reinterpret_cast<void *>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, options)), large);
+    takeIndex(PositionIndex());
 }
 
 // Shows a document the editor made, in place of the one shown, and carries
@@ -182,7 +177,6 @@ void TextBox::showDocument(void *document, bool large)
     SendScintilla(SCI_SETEOLMODE, eolMode);
     SendScintilla(SCI_SETMODEVENTMASK, eventMask);
     SendScintilla(SCI_SETWORDCHARS, 0UL, wordChars.constData());
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
 }
 
 void TextBox::replaceWholeText(const QString &text)
@@ -203,14 +197,38 @@ void TextBox::replaceWholeText(const QString &text)
 
 void TextBox::replaceUtf8(long start, long end, std::string_view utf8)
 {
-    const bool large = std::size_t(std::max(end - start, long(utf8.size()))) > kLargeChange;
-    if (large)
-        setLineIndexKept(false);
     SendScintilla(SCI_BEGINUNDOACTION);
     replaceTarget(start, end, utf8);
     SendScintilla(SCI_ENDUNDOACTION);
-    if (large)
-        setLineIndexKept(true);
+}
+
+void TextBox::replaceEach(const std::vector<ByteEdit> &edits)
+{
+    if (edits.empty())
+        return;
+    finishComposition();
+    catchUpIndex();
+    // The editor stays silent until the last edit; the position index is
+    // told of the others here.
+    const long eventMask = SendScintilla(SCI_GETMODEVENTMASK);
+    SendScintilla(SCI_SETMODEVENTMASK, 0L);
+    SendScintilla(SCI_BEGINUNDOACTION);
+    long shift = 0;
+    for (const ByteEdit &edit : edits) {
+        const long from = edit.from + shift;
+        const long to = edit.to + shift;
+        const bool last = &edit == &edits.back();
+        if (last)
+            SendScintilla(SCI_SETMODEVENTMASK, eventMask);
+        else
+            index_.removing(from, to - from);
+        replaceTarget(from, to, edit.text);
+        if (!last)
+            index_.inserted(from, long(edit.text.size()));
+        shift += long(edit.text.size()) - (edit.to - edit.from);
+    }
+    SendScintilla(SCI_ENDUNDOACTION);
+    SendScintilla(SCI_GOTOPOS, edits.back().to + shift);
 }
 
 void TextBox::convertWholeText(const std::function<QByteArray(QByteArrayView)> &convert)
@@ -241,7 +259,6 @@ void TextBox::convertWholeText(const std::function<QByteArray(QByteArrayView)> &
     };
     long reserved = oldLength;
     bool changed = false;
-    bool indexReleased = false;
     long position = 0;
     std::optional<Piece> next;
     if (oldLength > 0)
@@ -263,10 +280,6 @@ void TextBox::convertWholeText(const std::function<QByteArray(QByteArrayView)> &
                 SendScintilla(SCI_BEGINUNDOACTION);
                 changed = true;
             }
-            if (!indexReleased && std::size_t(oldLength) > kLargeChange) {
-                setLineIndexKept(false);
-                indexReleased = true;
-            }
             const long newLength = SendScintilla(SCI_GETLENGTH) + long(after.size()) - length;
             if (newLength > reserved) {
                 // Room for the rest to grow at this piece's rate, and at
@@ -284,8 +297,6 @@ void TextBox::convertWholeText(const std::function<QByteArray(QByteArrayView)> &
     if (!changed)
         return;
     SendScintilla(SCI_ENDUNDOACTION);
-    if (indexReleased)
-        setLineIndexKept(true);
     Q_EMIT wholeTextReplaced();
     SendScintilla(SCI_GOTOPOS, 0L);
 }
@@ -296,11 +307,9 @@ void TextBox::replaceTarget(long start, long end, std::string_view text)
     SendScintilla(SCI_REPLACETARGET, long(text.size()), text.data());
 }
 
-// Scintilla keeps its UTF-16 line index up to date line by line as text goes
-// in; for a large change, building it afresh afterwards is several times
-// faster.
-void TextBox::setLineIndexKept(bool kept)
+void TextBox::takeIndex(PositionIndex &&index)
 {
-    SendScintilla(kept ? SCI_ALLOCATELINECHARACTERINDEX : SCI_RELEASELINECHARACTERINDEX,
-                  SC_LINECHARACTERINDEX_UTF16);
+    pendingInsertion_ = {};
+    index_ = std::move(index);
+    index_.setReader([this](long from, long to) { return indexedText(from, to); });
 }

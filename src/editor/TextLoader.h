@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/PositionIndex.h"
+
 #include <QByteArrayView>
 
 #include <atomic>
@@ -32,6 +34,8 @@ private:
     void *takeDocument();
 
     ScintillaLoader *loader_;
+    // Counted as the text comes in, so that the window need not.
+    PositionIndex index_;
     std::atomic<bool> whole_ = true;
     std::atomic<qsizetype> loadedBytes_ = 0;
 };

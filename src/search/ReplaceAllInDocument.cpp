@@ -61,24 +61,12 @@ qsizetype replaceAllInDocument(TextBox &document, const QString &search, const Q
         return plan.count;
     }
 
-    // Change notifications are held back until the last edit, so that
-    // whoever follows the content hears of it once, when the text is final.
-    const long eventMask = document.SendScintilla(Sci::SCI_GETMODEVENTMASK);
-    document.SendScintilla(Sci::SCI_SETMODEVENTMASK, 0L);
-    document.SendScintilla(Sci::SCI_BEGINUNDOACTION);
-    long shift = 0;
-    long caret = 0;
-    for (const SearchEngine::ReplaceAllEdits::Edit &edit : plan.edits) {
-        if (&edit == &plan.edits.back())
-            document.SendScintilla(Sci::SCI_SETMODEVENTMASK, eventMask);
-        document.SendScintilla(Sci::SCI_SETTARGETRANGE, long(edit.from) + shift,
-                               long(edit.to) + shift);
-        document.SendScintilla(Sci::SCI_REPLACETARGET, long(edit.textSize),
-                               plan.texts.constData() + edit.textStart);
-        shift += long(edit.textSize - (edit.to - edit.from));
-        caret = long(edit.to) + shift;
-    }
-    document.SendScintilla(Sci::SCI_ENDUNDOACTION);
-    document.SendScintilla(Sci::SCI_GOTOPOS, caret);
+    std::vector<TextBox::ByteEdit> edits;
+    edits.reserve(plan.edits.size());
+    for (const SearchEngine::ReplaceAllEdits::Edit &edit : plan.edits)
+        edits.push_back({long(edit.from),
+                         long(edit.to),
+                         {plan.texts.constData() + edit.textStart, std::size_t(edit.textSize)}});
+    document.replaceEach(edits);
     return plan.count;
 }
