@@ -137,22 +137,23 @@ void DocumentCommands::openFile(const QString &path)
     std::shared_ptr<TextLoader> loader;
     if (fileSize > TextBox::kLargeFileBytes)
         loader = box.largeFileLoader(fileSize + fileSize / 4);
-    std::optional<DecodedDocument> document = readDocument(path, progress, loader);
+    QList<QByteArray> pieces;
+    std::optional<DecodedDocument> document = readDocument(path, progress, loader, &pieces);
     if (!document)
         return;
     Module1 &module = form_.module1();
     module.sFileName = path;
     form_.widget().setWindowTitle(titledCaption(path));
     placingText_ = true;
-    if (loader) {
+    if (loader)
         box.adoptLoadedText(*loader);
-        if (document->format.keepsInvalidBytes)
-            document->invalidBytes = findInvalidBytes(box.wholeUtf8(), document->format.escapeBase);
-    } else {
-        box.setWholeUtf8(document->text, [&progress] { progress.betweenSteps(); });
-    }
+    else
+        box.setWholeUtf8(QList<QByteArrayView>(pieces.begin(), pieces.end()),
+                         [&progress] { progress.betweenSteps(); });
     placingText_ = false;
-    document->text.clear();
+    pieces.clear();
+    if (document->format.keepsInvalidBytes)
+        document->invalidBytes = findInvalidBytes(box.wholeUtf8(), document->format.escapeBase);
     progress.end();
     box.setFocus();
     module.bModified = false;
@@ -440,22 +441,33 @@ QString DocumentCommands::startFolder()
 
 std::optional<DecodedDocument> DocumentCommands::readDocument(const QString &path,
                                                               ProgressScope &progress,
-                                                              std::shared_ptr<TextLoader> loader)
+                                                              std::shared_ptr<TextLoader> loader,
+                                                              QList<QByteArray> *pieces)
 {
     // Read and decoded away from the window; a cancelled open leaves the
     // document as it was and says nothing.
     struct Outcome {
         std::optional<DecodedDocument> document;
+        QList<QByteArray> pieces;
         QString reason;
         bool outOfMemory = false;
     };
     auto outcome = std::make_shared<Outcome>();
-    const bool completed = progress.inBackground(true, [outcome, path, loader] {
+    const bool inPieces = pieces != nullptr;
+    const bool completed = progress.inBackground(true, [outcome, path, loader, inPieces] {
         const std::optional<QByteArray> bytes = readWholeFile(path, outcome->reason);
         if (!bytes)
             return;
+        const auto keepPiece = [&outcome](QByteArray piece) {
+            outcome->pieces << std::move(piece);
+        };
         try {
-            outcome->document = loader ? decodeIntoLoader(*bytes, *loader) : decodeDocument(*bytes);
+            if (loader)
+                outcome->document = decodeIntoLoader(*bytes, *loader);
+            else if (inPieces)
+                outcome->document = decodeDocumentInPieces(*bytes, keepPiece);
+            else
+                outcome->document = decodeDocument(*bytes);
         } catch (const std::bad_alloc &) {
             outcome->outOfMemory = true;
         }
@@ -468,6 +480,8 @@ std::optional<DecodedDocument> DocumentCommands::readDocument(const QString &pat
                                              : readFailed(path, outcome->reason),
                         MsgIcon::Critical);
     }
+    if (pieces)
+        *pieces = std::move(outcome->pieces);
     return std::move(outcome->document);
 }
 

@@ -67,10 +67,11 @@ private:
     bool saveAs();
     bool writeDocument(const QString &path);
 
-    // With a loader, the text goes into it and the document's text stays
-    // empty.
+    // Given a loader, or pieces to go into the text box one after another,
+    // the text goes there and the document's own text stays empty.
     std::optional<DecodedDocument> readDocument(const QString &path, ProgressScope &progress,
-                                                std::shared_ptr<TextLoader> loader = {});
+                                                std::shared_ptr<TextLoader> loader = {},
+                                                QList<QByteArray> *pieces = nullptr);
     // One message with what saving will write differently from the file, or
     // keep as bytes, if anything.
     void tellWhatSavingKeeps(const QString &path, const DecodedDocument &document);

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <future>
+
 #include <utility>
 
 namespace
@@ -184,14 +186,37 @@ DecodedDocument decodeDocumentInPieces(QByteArrayView bytes,
     }
     DecodedDocument document;
     document.format.encoding = TextEncoding::Cp932;
+    struct Decoded {
+        QByteArray text;
+        qsizetype invalidBytes = 0;
+        CodeFormsRecorder forms;
+    };
+    const auto decode = [](QByteArrayView part) {
+        Decoded decoded;
+        decoded.text = Cp932Codec::decode(part, decoded.invalidBytes, &decoded.forms);
+        return decoded;
+    };
     qsizetype invalidBytes = 0;
     CodeFormsRecorder forms;
+    // Two pieces at a time, the second on another thread.
     for (qsizetype done = 0; done < bytes.size();) {
-        const qsizetype length = cp932PieceLength(bytes.sliced(done), kPiece);
-        qsizetype invalidInPiece = 0;
-        piece(Cp932Codec::decode(bytes.sliced(done, length), invalidInPiece, &forms));
-        invalidBytes += invalidInPiece;
-        done += length;
+        const QByteArrayView first =
+            bytes.sliced(done, cp932PieceLength(bytes.sliced(done), kPiece));
+        done += first.size();
+        const QByteArrayView second =
+            bytes.sliced(done, cp932PieceLength(bytes.sliced(done), kPiece));
+        done += second.size();
+        std::future<Decoded> later;
+        if (!second.isEmpty())
+            later = std::async(std::launch::async, decode, second);
+        const auto deliver = [&](Decoded decoded) {
+            invalidBytes += decoded.invalidBytes;
+            forms.append(decoded.forms);
+            piece(std::move(decoded.text));
+        };
+        deliver(decode(first));
+        if (later.valid())
+            deliver(later.get());
     }
     document.format.forms = forms.result(Cp932Codec::usualCode);
     noteDecoding(document, invalidBytes, forms);

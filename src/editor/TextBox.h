@@ -35,6 +35,9 @@ public:
     // A big text goes in in pieces, with `betweenPieces` called between them
     // (to keep the windows painted).
     void setWholeUtf8(QByteArrayView utf8, const std::function<void()> &betweenPieces = {});
+    // The same for a text in pieces, which go in one after another.
+    void setWholeUtf8(const QList<QByteArrayView> &pieces,
+                      const std::function<void()> &betweenPieces = {});
     // A text loaded above this size is kept without styles: it is shown
     // uncoloured, in half the memory, and loads faster.
     static constexpr qsizetype kLargeFileBytes = qsizetype(64) << 20;

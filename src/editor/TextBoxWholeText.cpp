@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <future>
+#include <numeric>
 #include <optional>
 
 namespace
@@ -95,23 +96,35 @@ void TextBox::setWholeText(const QString &text)
 
 void TextBox::setWholeUtf8(QByteArrayView utf8, const std::function<void()> &betweenPieces)
 {
+    QList<QByteArrayView> pieces;
+    for (qsizetype done = 0; done < utf8.size();) {
+        pieces << utf8.sliced(done, loadPieceLength(utf8.sliced(done)));
+        done += pieces.back().size();
+    }
+    setWholeUtf8(pieces, betweenPieces);
+}
+
+void TextBox::setWholeUtf8(const QList<QByteArrayView> &pieces,
+                           const std::function<void()> &betweenPieces)
+{
     finishComposition();
-    useLargeFileMode(utf8.size() > kLargeFileBytes);
+    const qsizetype bytes =
+        std::accumulate(pieces.begin(), pieces.end(), qsizetype(0),
+                        [](qsizetype sum, QByteArrayView piece) { return sum + piece.size(); });
+    useLargeFileMode(bytes > kLargeFileBytes);
     Q_EMIT documentReplaced(largeFileMode_);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_ALLOCATE, withGrowthRoom(utf8.size()));
+    SendScintilla(SCI_ALLOCATE, withGrowthRoom(bytes));
     // The text box is not painted until the whole text is in, so that no
     // line is laid out half loaded.
-    const bool inPieces = betweenPieces && utf8.size() > kLoadPiece;
+    const bool inPieces = betweenPieces && pieces.size() > 1;
     if (inPieces)
         viewport()->setUpdatesEnabled(false);
-    for (qsizetype done = 0; done < utf8.size();) {
-        const qsizetype length = loadPieceLength(utf8.sliced(done));
-        SendScintilla(SCI_ADDTEXT, long(length), utf8.constData() + done);
-        done += length;
-        if (inPieces && done < utf8.size())
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (inPieces && i > 0)
             betweenPieces();
+        SendScintilla(SCI_ADDTEXT, long(pieces[i].size()), pieces[i].data());
     }
     if (inPieces)
         viewport()->setUpdatesEnabled(true);

@@ -333,6 +333,11 @@ void TestDocumentCodec::decodesInPiecesAsWhole_data()
     const QByteArray twoByteLine = QByteArray("\x82\xa0").repeated(1000) + "\r\n";
     QTest::newRow("CP932 two-byte characters")
         << "x" + twoByteLine.repeated((17 << 20) / twoByteLine.size());
+    // ∵ and ≒ in their usual codes in the first piece, their NEC codes in
+    // reverse order in a later one: both are met with two codes, ≒ first.
+    QTest::newRow("CP932 second codes in a later piece")
+        << "\x81\xE6\x81\xE0\r\n" + QByteArray("<p>abc</p>\r\n").repeated((9 << 20) / 12) +
+               "\x87\x90\x87\x9A\r\n";
     QTest::newRow("UTF-8") << QByteArray("<p>日本語</p>\r\n").repeated(1 << 20);
 }
 
