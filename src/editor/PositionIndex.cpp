@@ -157,24 +157,13 @@ void PositionIndex::eraseMarks(std::size_t from, std::size_t to)
         step_ = {0, 0};
 }
 
-std::size_t PositionIndex::markAtByte(long byte) const
+std::size_t PositionIndex::lastMarkAt(long Mark::*field, long value) const
 {
     std::size_t low = 0;
     std::size_t high = marks_.size();
     while (high - low > 1) {
         const std::size_t middle = low + (high - low) / 2;
-        (mark(middle).byte <= byte ? low : high) = middle;
-    }
-    return low;
-}
-
-std::size_t PositionIndex::markAtUnits(long units) const
-{
-    std::size_t low = 0;
-    std::size_t high = marks_.size();
-    while (high - low > 1) {
-        const std::size_t middle = low + (high - low) / 2;
-        (mark(middle).units <= units ? low : high) = middle;
+        (mark(middle).*field <= value ? low : high) = middle;
     }
     return low;
 }

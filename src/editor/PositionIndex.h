@@ -55,9 +55,10 @@ private:
     void shiftFrom(std::size_t i, long bytes, long units);
     void insertMarks(std::size_t i, const std::vector<Mark> &marks);
     void eraseMarks(std::size_t from, std::size_t to);
-    // The last mark at or before the place.
-    std::size_t markAtByte(long byte) const;
-    std::size_t markAtUnits(long units) const;
+    // The last mark at or before the place, by its byte or by its units.
+    std::size_t lastMarkAt(long Mark::*field, long value) const;
+    std::size_t markAtByte(long byte) const { return lastMarkAt(&Mark::byte, byte); }
+    std::size_t markAtUnits(long units) const { return lastMarkAt(&Mark::units, units); }
     long gapEnd(std::size_t i) const;
     // Splits a wide gap after mark i, left by small insertions, into
     // gaps of kSpacing; answers the mark now nearest `byte` on its left.
