@@ -1,7 +1,7 @@
 // The text box's accessibility interface, our own: the editor's stock one
 // counts characters from the start of the document on every edit and caret
 // move, which makes typing in a big document slow whenever an assistive
-// technology is listening; ours answers through the text box's line index.
+// technology is listening; ours answers through the text box's position index.
 #include "editor/TextBox.h"
 
 #include <QAccessibleWidget>
