@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <future>
-
 #include <utility>
 
 namespace

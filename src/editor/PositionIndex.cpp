@@ -68,30 +68,6 @@ std::size_t bytesForUnits(std::string_view text, long units)
     return text.size();
 }
 
-// Marks in `text`, which starts at `start`: at the first character from
-// `next` on, and then kSpacing bytes after each. Answers the units of the
-// whole text.
-long markText(std::string_view text, long startByte, long startUnits, long next,
-              const std::function<void(long, long)> &addMark)
-{
-    long units = 0;
-    std::size_t done = 0;
-    for (;;) {
-        std::size_t at = std::size_t(std::max(next - startByte, long(done)));
-        if (at >= text.size())
-            break;
-        units += countUnits(text.substr(done, at - done));
-        while (at < text.size() && isContinuation(text[at]))
-            ++at;
-        done = at;
-        if (at >= text.size())
-            break;
-        addMark(startByte + long(at), startUnits + units);
-        next = startByte + long(at) + PositionIndex::kSpacing;
-    }
-    return units + countUnits(text.substr(done));
-}
-
 } // namespace
 
 // ---- marks and the step ------------------------------------------------------
@@ -173,19 +149,38 @@ long PositionIndex::gapEnd(std::size_t i) const
     return i + 1 < marks_.size() ? mark(i + 1).byte : bytes_;
 }
 
-std::size_t PositionIndex::narrowGap(std::size_t i, long byte)
+// Marks in `text`, which starts at `start`: at the first character from
+// byte `next` on, and then kSpacing bytes after each. Answers the units of
+// the whole text.
+long PositionIndex::markText(std::string_view text, Mark start, long next, std::vector<Mark> &marks)
+{
+    long units = 0;
+    std::size_t done = 0;
+    for (;;) {
+        std::size_t at = std::size_t(std::max(next - start.byte, long(done)));
+        if (at >= text.size())
+            break;
+        units += countUnits(text.substr(done, at - done));
+        while (at < text.size() && isContinuation(text[at]))
+            ++at;
+        done = at;
+        if (at >= text.size())
+            break;
+        marks.push_back({start.byte + long(at), start.units + units});
+        next = start.byte + long(at) + kSpacing;
+    }
+    return units + countUnits(text.substr(done));
+}
+
+void PositionIndex::narrowGap(std::size_t i)
 {
     const Mark from = mark(i);
     const long to = gapEnd(i);
     if (to - from.byte <= 2 * kSpacing)
-        return i;
+        return;
     std::vector<Mark> added;
-    markText(reader_(from.byte, to), from.byte, from.units, from.byte + kSpacing,
-             [&added](long at, long units) {
-                 added.push_back({at, units});
-             });
+    markText(reader_(from.byte, to), from, from.byte + kSpacing, added);
     insertMarks(i + 1, added);
-    return markAtByte(byte);
 }
 
 // ---- edits ---------------------------------------------------------------------
@@ -202,10 +197,8 @@ void PositionIndex::clear()
 void PositionIndex::append(std::string_view utf8)
 {
     std::vector<Mark> added;
-    const long units = markText(utf8, bytes_, units_, mark(marks_.size() - 1).byte + kSpacing,
-                                [&added](long at, long units) {
-                                    added.push_back({at, units});
-                                });
+    const long units =
+        markText(utf8, {bytes_, units_}, mark(marks_.size() - 1).byte + kSpacing, added);
     insertMarks(marks_.size(), added);
     bytes_ += long(utf8.size());
     units_ += units;
@@ -222,10 +215,8 @@ void PositionIndex::inserted(long byte, long length)
     const Mark from = mark(before);
     const long unitsBefore = from.units + countUnits(reader_(from.byte, byte));
     std::vector<Mark> added;
-    const long units = markText(reader_(byte, byte + length), byte, unitsBefore, byte + kSpacing,
-                                [&added](long at, long units) {
-                                    added.push_back({at, units});
-                                });
+    const long units =
+        markText(reader_(byte, byte + length), {byte, unitsBefore}, byte + kSpacing, added);
     shiftFrom(before + 1, length, units);
     insertMarks(before + 1, added);
     bytes_ += length;
@@ -259,8 +250,10 @@ long PositionIndex::unitsBefore(long byte)
 {
     byte = std::clamp(byte, 0L, bytes_);
     std::size_t i = markAtByte(byte);
-    if (byte - mark(i).byte > 2 * kSpacing)
-        i = narrowGap(i, byte);
+    if (byte - mark(i).byte > 2 * kSpacing) {
+        narrowGap(i);
+        i = markAtByte(byte);
+    }
     const Mark from = mark(i);
     return from.units + countUnits(reader_(from.byte, byte));
 }
@@ -273,7 +266,7 @@ long PositionIndex::byteAt(long units)
         return bytes_;
     std::size_t i = markAtUnits(units);
     if (gapEnd(i) - mark(i).byte > 2 * kSpacing) {
-        narrowGap(i, mark(i).byte);
+        narrowGap(i);
         i = markAtUnits(units);
     }
     const Mark from = mark(i);

@@ -60,9 +60,10 @@ private:
     std::size_t markAtByte(long byte) const { return lastMarkAt(&Mark::byte, byte); }
     std::size_t markAtUnits(long units) const { return lastMarkAt(&Mark::units, units); }
     long gapEnd(std::size_t i) const;
-    // Splits a wide gap after mark i, left by small insertions, into
-    // gaps of kSpacing; answers the mark now nearest `byte` on its left.
-    std::size_t narrowGap(std::size_t i, long byte);
+    static long markText(std::string_view text, Mark start, long next, std::vector<Mark> &marks);
+    // Splits a wide gap after mark i, left by small insertions, into gaps
+    // of kSpacing.
+    void narrowGap(std::size_t i);
 
     Reader reader_;
     std::vector<Mark> marks_{{0, 0}};
