@@ -4,6 +4,7 @@
 #include "document/CodeForms.h"
 #include "document/Cp932Tables.h"
 #include "document/TextIssues.h"
+#include "platform/HugePages.h"
 
 #include <cstring>
 
@@ -63,6 +64,7 @@ QByteArray Cp932Codec::decode(QByteArrayView bytes, qsizetype &invalidBytes,
     // A byte gives at most three bytes of UTF-8 (a half-width katakana, a
     // byte escape); pages never written are never touched.
     QByteArray utf8(bytes.size() * 3, Qt::Uninitialized);
+    adviseHugePages(utf8.data(), size_t(utf8.size()));
     uchar *const begin = reinterpret_cast<uchar *>(utf8.data());
     uchar *out = begin;
     const uchar *p = reinterpret_cast<const uchar *>(bytes.data());

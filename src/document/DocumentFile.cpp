@@ -1,5 +1,7 @@
 #include "document/DocumentFile.h"
 
+#include "platform/HugePages.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -100,7 +102,10 @@ void ignoreFileSizeSignal()
 
 std::optional<QByteArray> readAll(int fd, qint64 expected, QString &reason)
 {
-    QByteArray bytes(expected, Qt::Uninitialized);
+    // One byte more than expected, so that the read that finds the end
+    // needs no larger buffer, which would copy the whole file once more.
+    QByteArray bytes(expected + 1, Qt::Uninitialized);
+    adviseHugePages(bytes.data(), size_t(bytes.size()));
     qint64 done = 0;
     for (;;) {
         if (done == bytes.size()) {

@@ -46,4 +46,8 @@ void LineNumberMargin::fitWidth()
     digits_ = digits;
     // One digit's room on top, for the margin's padding.
     box_.setMarginWidth(kMargin, QString(digits + 1, u'9'));
+    // The editor lays itself out again lazily, in the next paint, and the
+    // scroll bars that change then make it paint the whole view a second
+    // time. Measuring text lays it out now.
+    box_.SendScintilla(TextBox::SCI_TEXTWIDTH, TextBox::STYLE_LINENUMBER, "9");
 }

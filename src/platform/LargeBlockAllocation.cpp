@@ -1,0 +1,32 @@
+// The program's own operator new, for every library in the process: the
+// editor component keeps a document's text and styles in blocks it gets
+// from operator new, and those are the largest the program fills. Blocks
+// come from malloc as before; large ones are advised to use huge pages.
+#include "platform/HugePages.h"
+
+#include <cstdlib>
+#include <new>
+
+void *operator new(std::size_t bytes)
+{
+    for (;;) {
+        if (void *block = std::malloc(bytes ? bytes : 1)) {
+            adviseHugePages(block, bytes);
+            return block;
+        }
+        const std::new_handler handler = std::get_new_handler();
+        if (!handler)
+            throw std::bad_alloc();
+        handler();
+    }
+}
+
+void operator delete(void *block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void *block, std::size_t) noexcept
+{
+    std::free(block);
+}

@@ -1,0 +1,94 @@
+#include "platform/HugePages.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <cstdint>
+#include <memory>
+#include <sys/mman.h>
+
+namespace
+{
+
+constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
+
+// Whether the kernel lists the mapping that holds `address` as advised to
+// use huge pages ("hg" among its flags in /proc/self/smaps).
+bool advised(const void *address)
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/smaps");
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    bool inside = false;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        // A mapping's first line starts "from-to perms", its fields "Name:".
+        const int dash = line.indexOf('-');
+        const int space = line.indexOf(' ');
+        const int colon = line.indexOf(':');
+        if (dash > 0 && dash < space && colon > space) {
+            bool ok = false;
+            const std::uintptr_t from = line.left(dash).toULongLong(&ok, 16);
+            const std::uintptr_t to = line.mid(dash + 1, space - dash - 1).toULongLong(nullptr, 16);
+            inside = ok && from <= at && at < to;
+        } else if (inside && line.startsWith("VmFlags:")) {
+            return line.split(' ').contains("hg");
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class HugePagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The editor's buffers come from operator new; the program's own
+    // replaces the library's in the whole process only if it is linked in.
+    void largeBlocksFromOperatorNewAreAdvised()
+    {
+        const std::size_t bytes = std::size_t(16) << 20;
+        const std::unique_ptr<char[]> block(new char[bytes]);
+        const char *middle = block.get() + bytes / 2;
+        QVERIFY(advised(middle));
+    }
+
+    // Only the huge pages wholly inside the block: the pages around it may
+    // belong to other blocks.
+    void onlyWholePagesInsideTheBlock()
+    {
+        const std::size_t mapped = 4 * kHugePage;
+        void *mapping = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE,
+                               MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(mapping != MAP_FAILED);
+        const auto base = reinterpret_cast<std::uintptr_t>(mapping);
+        const std::uintptr_t aligned = (base + kHugePage - 1) & ~(kHugePage - 1);
+        // A block from just after one huge page's start to just before the
+        // third's end holds one whole huge page, the second.
+        auto *const block = reinterpret_cast<char *>(aligned + 4096);
+        adviseHugePages(block, 3 * kHugePage - 2 * 4096);
+        QVERIFY(!advised(block));
+        QVERIFY(advised(reinterpret_cast<void *>(aligned + kHugePage)));
+        QVERIFY(advised(reinterpret_cast<void *>(aligned + 3 * kHugePage - 4096 - 1 - kHugePage)));
+        QVERIFY(!advised(reinterpret_cast<void *>(aligned + 2 * kHugePage)));
+        ::munmap(mapping, mapped);
+    }
+
+    void smallBlocksAreLeftAlone()
+    {
+        const std::size_t mapped = 4 * kHugePage;
+        void *mapping = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE,
+                               MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(mapping != MAP_FAILED);
+        const auto base = reinterpret_cast<std::uintptr_t>(mapping);
+        auto *const block = reinterpret_cast<char *>((base + kHugePage - 1) & ~(kHugePage - 1));
+        adviseHugePages(block, kHugePageAdviceBytes - 1);
+        QVERIFY(!advised(block));
+        ::munmap(mapping, mapped);
+    }
+};
+
+QTEST_GUILESS_MAIN(HugePagesTest)
+#include "tst_hugepages.moc"
