@@ -38,6 +38,24 @@ bool advised(const void *address)
     return false;
 }
 
+// Four huge pages of fresh address space; `aligned` is the first huge page
+// boundary in it, with three huge pages after it.
+struct Mapping {
+    Mapping()
+    {
+        start = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (start == MAP_FAILED)
+            qFatal("cannot map memory");
+        aligned = (reinterpret_cast<std::uintptr_t>(start) + kHugePage - 1) & ~(kHugePage - 1);
+    }
+    ~Mapping() { ::munmap(start, kBytes); }
+    void *at(std::uintptr_t offset) const { return reinterpret_cast<void *>(aligned + offset); }
+
+    static constexpr std::size_t kBytes = 4 * kHugePage;
+    void *start;
+    std::uintptr_t aligned;
+};
+
 } // namespace
 
 class HugePagesTest : public QObject
@@ -59,34 +77,21 @@ private slots:
     // belong to other blocks.
     void onlyWholePagesInsideTheBlock()
     {
-        const std::size_t mapped = 4 * kHugePage;
-        void *mapping = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE,
-                               MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        QVERIFY(mapping != MAP_FAILED);
-        const auto base = reinterpret_cast<std::uintptr_t>(mapping);
-        const std::uintptr_t aligned = (base + kHugePage - 1) & ~(kHugePage - 1);
+        const Mapping mapping;
         // A block from just after one huge page's start to just before the
         // third's end holds one whole huge page, the second.
-        auto *const block = reinterpret_cast<char *>(aligned + 4096);
-        adviseHugePages(block, 3 * kHugePage - 2 * 4096);
-        QVERIFY(!advised(block));
-        QVERIFY(advised(reinterpret_cast<void *>(aligned + kHugePage)));
-        QVERIFY(advised(reinterpret_cast<void *>(aligned + 3 * kHugePage - 4096 - 1 - kHugePage)));
-        QVERIFY(!advised(reinterpret_cast<void *>(aligned + 2 * kHugePage)));
-        ::munmap(mapping, mapped);
+        adviseHugePages(mapping.at(4096), 3 * kHugePage - 2 * 4096);
+        QVERIFY(!advised(mapping.at(4096)));
+        QVERIFY(advised(mapping.at(kHugePage)));
+        QVERIFY(advised(mapping.at(2 * kHugePage - 1)));
+        QVERIFY(!advised(mapping.at(2 * kHugePage)));
     }
 
     void smallBlocksAreLeftAlone()
     {
-        const std::size_t mapped = 4 * kHugePage;
-        void *mapping = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE,
-                               MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        QVERIFY(mapping != MAP_FAILED);
-        const auto base = reinterpret_cast<std::uintptr_t>(mapping);
-        auto *const block = reinterpret_cast<char *>((base + kHugePage - 1) & ~(kHugePage - 1));
-        adviseHugePages(block, kHugePageAdviceBytes - 1);
-        QVERIFY(!advised(block));
-        ::munmap(mapping, mapped);
+        const Mapping mapping;
+        adviseHugePages(mapping.at(0), kHugePageAdviceBytes - 1);
+        QVERIFY(!advised(mapping.at(0)));
     }
 };
 
