@@ -36,6 +36,11 @@ std::optional<List> valueList(const MarkupScan::Context &context, const QStringL
 
 std::optional<List> listAfter(std::string_view before, char typed, const QStringList &recentColours)
 {
+    // A letter that goes on a word never opens a list, wherever it stands:
+    // lists open on a word's first letter. Most keys typed are such letters,
+    // and they are spared the scan.
+    if (isLetter(typed) && before.size() >= 2 && MarkupScan::isNameChar(before[before.size() - 2]))
+        return std::nullopt;
     const MarkupScan::Context context = MarkupScan::scan(before);
     const std::size_t typedLength = before.size() - context.wordStart;
     switch (context.place) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace MarkupScan
 {
@@ -25,14 +26,39 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
 }
 
+// The void and the raw-text elements of the table, by lower-case name, so
+// that a scan over thousands of tags looks them up without conversions.
+struct ElementKinds {
+    std::unordered_set<std::string> voids;
+    std::unordered_set<std::string> rawTexts;
+
+    ElementKinds()
+    {
+        for (const QString &name : HtmlTable::elements()) {
+            const std::string lowerName = name.toLower().toStdString();
+            if (HtmlTable::isVoid(name))
+                voids.insert(lowerName);
+            else if (HtmlTable::isRawText(name))
+                rawTexts.insert(lowerName);
+        }
+    }
+};
+
+const ElementKinds &elementKinds()
+{
+    static const ElementKinds kinds;
+    return kinds;
+}
+
+// `element` is in lower case, as the scan keeps names.
 bool isVoid(const std::string &element)
 {
-    return HtmlTable::isVoid(QString::fromLatin1(element));
+    return elementKinds().voids.contains(element);
 }
 
 bool isRawText(const std::string &element)
 {
-    return HtmlTable::isRawText(QString::fromLatin1(element));
+    return elementKinds().rawTexts.contains(element);
 }
 
 // Where "</element" starts in text from `from`, in any letter case.
