@@ -225,6 +225,14 @@ struct Utf8Counts {
     qsizetype invalid = 0;
 };
 
+// Whether the counts already rule UTF-8 out, whatever the rest of the
+// sample holds: a character there takes two bytes at least.
+bool cannotBeUtf8(const Utf8Counts &counts, qsizetype rest)
+{
+    return counts.characters + rest / 2 < 4 * counts.invalid;
+}
+
+// Stops once UTF-8 is ruled out.
 Utf8Counts countUtf8(QByteArrayView sample, bool cut)
 {
     Utf8Counts counts;
@@ -244,6 +252,8 @@ Utf8Counts countUtf8(QByteArrayView sample, bool cut)
         } else {
             ++counts.invalid;
             ++p;
+            if (cannotBeUtf8(counts, end - p))
+                break;
         }
     }
     return counts;
@@ -259,12 +269,19 @@ bool inRange(uchar b, uchar from, uchar to)
     return b >= from && b <= to;
 }
 
+// Whether the counts already rule EUC-JP out, whatever the rest of the
+// sample holds: a kana there takes two bytes.
+bool cannotBeEucJp(const JapaneseCounts &counts, qsizetype rest)
+{
+    return 8 * counts.invalid > counts.kana + rest / 2;
+}
+
 // EUC-JP's shape only: two bytes of 0xA1-0xFE, 0x8E before half-width
-// katakana, 0x8F before three bytes.
+// katakana, 0x8F before three bytes. Stops once EUC-JP is ruled out.
 JapaneseCounts countEucJp(QByteArrayView sample)
 {
     JapaneseCounts counts;
-    for (qsizetype i = 0; i < sample.size();) {
+    for (qsizetype i = 0; i < sample.size() && !cannotBeEucJp(counts, sample.size() - i);) {
         const uchar b = uchar(sample[i]);
         const uchar next = i + 1 < sample.size() ? uchar(sample[i + 1]) : 0;
         if (b < 0x80) {
@@ -312,6 +329,8 @@ TextEncoding guessFromBytes(QByteArrayView bytes)
         return TextEncoding::Cp932;
     const bool cut = bytes.size() - from > kDetectionSample;
     const QByteArrayView sample = bytes.sliced(from, qMin(bytes.size() - from, kDetectionSample));
+    // Each count stops once it settles the question asked of it, so that a
+    // sample in another encoding is not read three times over.
     const Utf8Counts utf8 = countUtf8(sample, cut);
     if (utf8.characters == 0 && utf8.invalid == 0)
         return sample.contains("\x1B$B") || sample.contains("\x1B$@") ? TextEncoding::Iso2022Jp
@@ -319,6 +338,8 @@ TextEncoding guessFromBytes(QByteArrayView bytes)
     if (utf8.characters > 0 && utf8.characters >= 4 * utf8.invalid)
         return TextEncoding::Utf8;
     const JapaneseCounts euc = countEucJp(sample);
+    if (cannotBeEucJp(euc, 0))
+        return TextEncoding::Cp932;
     const JapaneseCounts cp932 = countCp932(sample);
     if (euc.kana > cp932.kana && 8 * euc.invalid <= euc.kana)
         return TextEncoding::EucJp;

@@ -92,6 +92,13 @@ void TestEncodingDetection::detectsFormat_data()
     QTest::newRow("meta after other tags")
         << "<!DOCTYPE html><html lang=ja><head><title>t</title><meta charset=euc-jp>" + utf8Text
         << E::EucJp << false;
+    // Stray bytes first and the text after them, in the least share each
+    // encoding is still chosen with: a count that gives up on an encoding
+    // early must not give up on these.
+    QTest::newRow("UTF-8 after as many stray bytes as it allows")
+        << QByteArray(100, '\xFF') + QByteArray("\xC3\xA9").repeated(400) << E::Utf8 << false;
+    QTest::newRow("EUC-JP after as many stray bytes as it allows")
+        << QByteArray(100, '\x80') + QByteArray("\xA4\xA2").repeated(800) << E::EucJp << false;
     QTest::newRow("meta beyond 4 KB")
         << QByteArray(4096, ' ') + "<meta charset=\"EUC-JP\">" + utf8Text << E::Utf8 << false;
     QTest::newRow("meta ending at 4 KB")
