@@ -197,13 +197,19 @@ DecodedDocument decodeDocumentInPieces(QByteArrayView bytes,
     };
     qsizetype invalidBytes = 0;
     CodeFormsRecorder forms;
-    // Two pieces at a time, the second on another thread.
+    // Two pieces at a time, the second on another thread; the pieces are of
+    // about one size, so that both threads of a pair finish together. Each
+    // ends a little short of its share, at a character's end, and the share
+    // has room for that, so that no sliver is left for a pair of its own.
+    constexpr qsizetype kRoom = 4096;
+    const qsizetype pairs = std::max<qsizetype>(1, (bytes.size() + 2 * kPiece - 1) / (2 * kPiece));
+    const qsizetype pieceBytes = bytes.size() / (2 * pairs) + kRoom;
     for (qsizetype done = 0; done < bytes.size();) {
         const QByteArrayView first =
-            bytes.sliced(done, cp932PieceLength(bytes.sliced(done), kPiece));
+            bytes.sliced(done, cp932PieceLength(bytes.sliced(done), pieceBytes));
         done += first.size();
         const QByteArrayView second =
-            bytes.sliced(done, cp932PieceLength(bytes.sliced(done), kPiece));
+            bytes.sliced(done, cp932PieceLength(bytes.sliced(done), pieceBytes));
         done += second.size();
         std::future<Decoded> later;
         if (!second.isEmpty())
