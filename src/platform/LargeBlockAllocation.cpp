@@ -5,7 +5,22 @@
 #include "platform/HugePages.h"
 
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
+
+namespace
+{
+
+// malloc maps a block of this size or more on its own and unmaps it when
+// it is freed. Left to itself it raises that size as large blocks are
+// freed, after which blocks of up to 32 MiB come from heaps that keep
+// freed memory: a big file's scratch buffers would stay with the process,
+// and the huge-page advice over them would make small blocks placed there
+// later take whole huge pages.
+[[maybe_unused]] const bool largeBlocksMappedAlone =
+    mallopt(M_MMAP_THRESHOLD, int(kHugePageAdviceBytes)) == 1;
+
+} // namespace
 
 void *operator new(std::size_t bytes)
 {

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cstdint>
+#include <malloc.h>
 #include <memory>
 #include <sys/mman.h>
 
@@ -71,6 +72,19 @@ private slots:
         const std::unique_ptr<char[]> block(new char[bytes]);
         const char *middle = block.get() + bytes / 2;
         QVERIFY(advised(middle));
+    }
+
+    // A large block is mapped on its own, so that freeing it gives its
+    // memory back, even after a larger one was freed (which would otherwise
+    // have moved large blocks into the heaps that keep freed memory).
+    void largeBlocksAreMappedAlone()
+    {
+        // Called as functions, which the compiler may not leave out.
+        ::operator delete(::operator new(std::size_t(24) << 20));
+        const std::size_t mappedBefore = mallinfo2().hblks;
+        void *block = ::operator new(kHugePageAdviceBytes);
+        QCOMPARE(mallinfo2().hblks, mappedBefore + 1);
+        ::operator delete(block);
     }
 
     // Only the huge pages wholly inside the block: the pages around it may
