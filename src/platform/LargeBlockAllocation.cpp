@@ -14,11 +14,13 @@ namespace
 // malloc maps a block of this size or more on its own and unmaps it when
 // it is freed. Left to itself it raises that size as large blocks are
 // freed, after which blocks of up to 32 MiB come from heaps that keep
-// freed memory: a big file's scratch buffers would stay with the process,
+// freed memory: a big file's decoded pieces would stay with the process,
 // and the huge-page advice over them would make small blocks placed there
-// later take whole huge pages.
+// later take whole huge pages. Smaller blocks stay in the heaps, where a
+// long line's layout, made again on every key, finds its memory ready.
+constexpr int kMappedAloneBytes = 16 << 20;
 [[maybe_unused]] const bool largeBlocksMappedAlone =
-    mallopt(M_MMAP_THRESHOLD, int(kHugePageAdviceBytes)) == 1;
+    mallopt(M_MMAP_THRESHOLD, kMappedAloneBytes) == 1;
 
 } // namespace
 

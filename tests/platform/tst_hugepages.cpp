@@ -74,15 +74,15 @@ private slots:
         QVERIFY(advised(middle));
     }
 
-    // A large block is mapped on its own, so that freeing it gives its
+    // A block of 16 MiB is mapped on its own, so that freeing it gives its
     // memory back, even after a larger one was freed (which would otherwise
-    // have moved large blocks into the heaps that keep freed memory).
+    // have moved such blocks into the heaps that keep freed memory).
     void largeBlocksAreMappedAlone()
     {
         // Called as functions, which the compiler may not leave out.
         ::operator delete(::operator new(std::size_t(24) << 20));
         const std::size_t mappedBefore = mallinfo2().hblks;
-        void *block = ::operator new(kHugePageAdviceBytes);
+        void *block = ::operator new(std::size_t(16) << 20);
         QCOMPARE(mallinfo2().hblks, mappedBefore + 1);
         ::operator delete(block);
     }
