@@ -10,10 +10,8 @@ constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
 
 } // namespace
 
-void adviseHugePages(void *block, std::size_t bytes)
+void adviseWholeHugePages(void *block, std::size_t bytes)
 {
-    if (bytes < kHugePageAdviceBytes)
-        return;
     // Only the huge pages wholly inside the block are advised, so that no
     // neighbouring block's pages change.
     const auto start = reinterpret_cast<std::uintptr_t>(block);
