@@ -1,7 +1,7 @@
 #include "app/DocumentCommands.h"
 
 #include "app/DocumentWindow.h"
-#include "app/LargeFileLoading.h"
+#include "app/FileLoading.h"
 #include "document/ByteEscapeDisplay.h"
 #include "document/ByteEscapeText.h"
 #include "document/DocumentFile.h"
@@ -20,7 +20,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <future>
 #include <memory>
+#include <new>
 
 using namespace DocumentMessages;
 
@@ -132,26 +134,34 @@ void DocumentCommands::openFile(const QString &path)
 {
     ProgressScope progress(this->progress(), kOpeningProgress);
     TextBox &box = form_.textBox();
-    // A large file is decoded and loaded away from the window.
-    const qsizetype fileSize = QFileInfo(path).size();
-    std::shared_ptr<TextLoader> loader;
-    if (fileSize > TextBox::kLargeFileBytes)
-        loader = box.largeFileLoader(fileSize + fileSize / 4);
-    QList<QByteArray> pieces;
-    std::optional<DecodedDocument> document = readDocument(path, progress, loader, &pieces);
+    // The file is read, decoded and loaded on other threads, while the
+    // editor makes room for its text here.
+    std::promise<std::shared_ptr<TextLoader>> loaderMade;
+    const LoaderMaking loaderMaking = loaderMade.get_future().share();
+    const auto makeLoader = [&] {
+        const qsizetype fileSize = QFileInfo(path).size();
+        // A file too large is refused by the read, before any memory is
+        // taken. The reading waits for an answer, whatever it is.
+        std::shared_ptr<TextLoader> loader;
+        try {
+            if (fitsInMemory(fileSize))
+                loader = box.loaderForFile(fileSize);
+        } catch (const std::bad_alloc &) {
+        }
+        loaderMade.set_value(std::move(loader));
+    };
+    std::optional<DecodedDocument> document = readDocument(
+        progress, path,
+        [loaderMaking](QByteArrayView bytes) { return decodeIntoLoader(bytes, loaderMaking); },
+        makeLoader);
     if (!document)
         return;
     Module1 &module = form_.module1();
     module.sFileName = path;
     form_.widget().setWindowTitle(titledCaption(path));
     placingText_ = true;
-    if (loader)
-        box.adoptLoadedText(*loader);
-    else
-        box.setWholeUtf8(QList<QByteArrayView>(pieces.begin(), pieces.end()),
-                         [&progress] { progress.betweenSteps(); });
+    box.adoptLoadedText(*loaderMaking.get());
     placingText_ = false;
-    pieces.clear();
     if (document->format.keepsInvalidBytes)
         document->invalidBytes = findInvalidBytes(box.wholeUtf8(), document->format.escapeBase);
     progress.end();
@@ -205,7 +215,7 @@ void DocumentCommands::mniFail_Click()
         return;
     const QString path = dialog().FileName;
     ProgressScope progress(this->progress(), kOpeningProgress);
-    std::optional<DecodedDocument> document = readDocument(path, progress);
+    std::optional<DecodedDocument> document = readDocument(progress, path, decodeDocument);
     progress.end();
     if (!document || !joinEscapes(*document))
         return;
@@ -439,50 +449,40 @@ QString DocumentCommands::startFolder()
     return QDir::homePath();
 }
 
-std::optional<DecodedDocument> DocumentCommands::readDocument(const QString &path,
-                                                              ProgressScope &progress,
-                                                              std::shared_ptr<TextLoader> loader,
-                                                              QList<QByteArray> *pieces)
+std::optional<DecodedDocument>
+DocumentCommands::readDocument(ProgressScope &progress, const QString &path, const Decoding &decode,
+                               const std::function<void()> &meanwhile)
 {
-    // Read and decoded away from the window; a cancelled open leaves the
-    // document as it was and says nothing.
     struct Outcome {
         std::optional<DecodedDocument> document;
-        QList<QByteArray> pieces;
         QString reason;
         bool outOfMemory = false;
     };
-    auto outcome = std::make_shared<Outcome>();
-    const bool inPieces = pieces != nullptr;
-    const bool completed = progress.inBackground(true, [outcome, path, loader, inPieces] {
-        const std::optional<QByteArray> bytes = readWholeFile(path, outcome->reason);
-        if (!bytes)
-            return;
-        const auto keepPiece = [&outcome](QByteArray piece) {
-            outcome->pieces << std::move(piece);
-        };
-        try {
-            if (loader)
-                outcome->document = decodeIntoLoader(*bytes, *loader);
-            else if (inPieces)
-                outcome->document = decodeDocumentInPieces(*bytes, keepPiece);
-            else
-                outcome->document = decodeDocument(*bytes);
-        } catch (const std::bad_alloc &) {
-            outcome->outOfMemory = true;
-        }
-    });
-    if (!completed)
+    const std::shared_future<Outcome> reading =
+        std::async(std::launch::async, [path, decode] {
+            Outcome outcome;
+            try {
+                if (const std::optional<QByteArray> bytes = readWholeFile(path, outcome.reason))
+                    outcome.document = decode(*bytes);
+            } catch (const std::bad_alloc &) {
+                outcome.outOfMemory = true;
+            }
+            return outcome;
+        }).share();
+    if (meanwhile)
+        meanwhile();
+    // A cancelled open leaves the document as it was and says nothing; the
+    // reading goes on to its end away from the window.
+    if (!progress.inBackground(true, [reading] { reading.wait(); }))
         return std::nullopt;
-    if (!outcome->document) {
+    Outcome outcome = reading.get();
+    if (!outcome.document) {
         progress.end();
-        messages().show(outcome->outOfMemory ? readOutOfMemory(path)
-                                             : readFailed(path, outcome->reason),
+        messages().show(outcome.outOfMemory ? readOutOfMemory(path)
+                                            : readFailed(path, outcome.reason),
                         MsgIcon::Critical);
     }
-    if (pieces)
-        *pieces = std::move(outcome->pieces);
-    return std::move(outcome->document);
+    return std::move(outcome.document);
 }
 
 void DocumentCommands::tellWhatSavingKeeps(const QString &path, const DecodedDocument &document)

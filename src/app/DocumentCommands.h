@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <memory>
+#include <functional>
 #include <optional>
 
 #include "document/DocumentCodec.h"
@@ -12,7 +12,6 @@ class DocumentWindow;
 class MessageBoxService;
 class ProgressScope;
 class ProgressService;
-class TextLoader;
 
 // New, Open, Save, Save As, Paste from file, Print, Exit, Blank page and the
 // close check. The document's standing is the window caption, sFileName and
@@ -67,11 +66,14 @@ private:
     bool saveAs();
     bool writeDocument(const QString &path);
 
-    // Given a loader, or pieces to go into the text box one after another,
-    // the text goes there and the document's own text stays empty.
-    std::optional<DecodedDocument> readDocument(const QString &path, ProgressScope &progress,
-                                                std::shared_ptr<TextLoader> loader = {},
-                                                QList<QByteArray> *pieces = nullptr);
+    // Reads the file and decodes its bytes on a thread of their own, runs
+    // `meanwhile` here, and waits for the outcome away from the window, or
+    // tells why there is none; `decode` throws std::bad_alloc when the
+    // memory runs out. Nothing when the user cancelled.
+    using Decoding = std::function<DecodedDocument(QByteArrayView bytes)>;
+    std::optional<DecodedDocument> readDocument(ProgressScope &progress, const QString &path,
+                                                const Decoding &decode,
+                                                const std::function<void()> &meanwhile = {});
     // One message with what saving will write differently from the file, or
     // keep as bytes, if anything.
     void tellWhatSavingKeeps(const QString &path, const DecodedDocument &document);

@@ -9,7 +9,6 @@
 
 #include <QString>
 
-#include <future>
 #include <utility>
 
 namespace
@@ -176,7 +175,7 @@ DecodedDocument decodeDocument(QByteArrayView bytes)
 DecodedDocument decodeDocumentInPieces(QByteArrayView bytes,
                                        const std::function<void(QByteArray)> &piece)
 {
-    constexpr qsizetype kPiece = 8 << 20;
+    constexpr qsizetype kPiece = 2 << 20;
     const DocumentFormat detected = detectFormat(bytes);
     if (detected.encoding != TextEncoding::Cp932) {
         DecodedDocument document = decodeDetected(bytes, detected);
@@ -185,43 +184,16 @@ DecodedDocument decodeDocumentInPieces(QByteArrayView bytes,
     }
     DecodedDocument document;
     document.format.encoding = TextEncoding::Cp932;
-    struct Decoded {
-        QByteArray text;
-        qsizetype invalidBytes = 0;
-        CodeFormsRecorder forms;
-    };
-    const auto decode = [](QByteArrayView part) {
-        Decoded decoded;
-        decoded.text = Cp932Codec::decode(part, decoded.invalidBytes, &decoded.forms);
-        return decoded;
-    };
     qsizetype invalidBytes = 0;
     CodeFormsRecorder forms;
-    // Two pieces at a time, the second on another thread; the pieces are of
-    // about one size, so that both threads of a pair finish together. Each
-    // ends a little short of its share, at a character's end, and the share
-    // has room for that, so that no sliver is left for a pair of its own.
-    constexpr qsizetype kRoom = 4096;
-    const qsizetype pairs = std::max<qsizetype>(1, (bytes.size() + 2 * kPiece - 1) / (2 * kPiece));
-    const qsizetype pieceBytes = bytes.size() / (2 * pairs) + kRoom;
     for (qsizetype done = 0; done < bytes.size();) {
-        const QByteArrayView first =
-            bytes.sliced(done, cp932PieceLength(bytes.sliced(done), pieceBytes));
-        done += first.size();
-        const QByteArrayView second =
-            bytes.sliced(done, cp932PieceLength(bytes.sliced(done), pieceBytes));
-        done += second.size();
-        std::future<Decoded> later;
-        if (!second.isEmpty())
-            later = std::async(std::launch::async, decode, second);
-        const auto deliver = [&](Decoded decoded) {
-            invalidBytes += decoded.invalidBytes;
-            forms.append(decoded.forms);
-            piece(std::move(decoded.text));
-        };
-        deliver(decode(first));
-        if (later.valid())
-            deliver(later.get());
+        const QByteArrayView part =
+            bytes.sliced(done, cp932PieceLength(bytes.sliced(done), kPiece));
+        done += part.size();
+        qsizetype invalidInPart = 0;
+        QByteArray text = Cp932Codec::decode(part, invalidInPart, &forms);
+        invalidBytes += invalidInPart;
+        piece(std::move(text));
     }
     document.format.forms = forms.result(Cp932Codec::usualCode);
     noteDecoding(document, invalidBytes, forms);

@@ -34,8 +34,8 @@ struct EncodedDocument {
 DecodedDocument decodeDocument(QByteArrayView bytes);
 
 // The same, handing the text to `piece` in pieces as they are decoded (a
-// CP932 file over 8 MB in several, two at a time on two threads; any other
-// file in one), so that each can be used while the next is decoded. The
+// CP932 file over 2 MB in several; any other file in one), so that each can
+// be used while the next is decoded. The
 // text and invalidBytes stay empty: the caller finds the invalid bytes in
 // the text it put together.
 DecodedDocument decodeDocumentInPieces(QByteArrayView bytes,

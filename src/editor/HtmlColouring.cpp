@@ -120,7 +120,8 @@ HtmlColouring::HtmlColouring(TextBox &box)
             [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
                 noteChange(type, position, length);
             });
-    connect(&box, &TextBox::documentReplaced, this, &HtmlColouring::useLargeFileMode);
+    document_ = box.SendScintilla(TextBox::SCI_GETDOCPOINTER);
+    connect(&box, &TextBox::documentReplaced, this, &HtmlColouring::useDocument);
     // Decided at once, so that a long line is laid out only in its runs.
     connect(&box, &TextBox::wholeTextReplaced, this, [this] {
         const bool wasPlain = !lexing_;
@@ -208,27 +209,33 @@ void HtmlColouring::attach(bool attached)
     viewLexing_->setActive(true);
 }
 
-// Called when a new text replaces the document. Entering or leaving the
-// large-file mode gives the text box a new document, without the lexer and
-// styles set on the old one.
-void HtmlColouring::useLargeFileMode(bool large)
+// Called when a new text replaces the document, before it goes in, or with
+// it in a new document of the editor's. A new document has neither the lexer
+// nor any styles: it starts plain. Entering the large-file mode gives it no
+// styles at all.
+void HtmlColouring::useDocument(bool large)
 {
-    if (large == largeFile_)
+    const long document = box_.SendScintilla(TextBox::SCI_GETDOCPOINTER);
+    const bool isNew = document != document_;
+    document_ = document;
+    if (large == largeFile_ && !isNew)
         return;
     largeFile_ = large;
     styleSheets_->setEnabled(false);
+    lexing_ = false;
+    viewLexing_->setActive(false);
     if (large) {
         // Nothing is styled, not even the runs of long lines.
-        lexing_ = false;
-        viewLexing_->setActive(false);
         longLineRuns_->setActive(false);
-        box_.SendScintilla(TextBox::SCI_SETLEXER, TextBox::SCLEX_CONTAINER);
         return;
     }
-    stopLexing();
-    // The text about to go in is checked whole.
+    if (isNew)
+        longLineRuns_->setActive(true);
+    else
+        stopLexing();
+    // The text is checked whole.
     changedFrom_ = 0;
-    insertedBytes_ = 0;
+    insertedBytes_ = long(box_.SendScintilla(TextBox::SCI_GETLENGTH));
 }
 
 // Plain text: no lexing, and every character in the default style, which

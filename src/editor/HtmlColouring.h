@@ -40,7 +40,7 @@ private:
     void checkLines();
     void attach(bool attached);
     void stopLexing();
-    void useLargeFileMode(bool large);
+    void useDocument(bool large);
 
     TextBox &box_;
     QsciLexerHTML *lexer_;
@@ -52,6 +52,9 @@ private:
     bool lexing_ = false;
     // A document in the large-file mode has no styles: nothing is coloured.
     bool largeFile_ = false;
+    // The editor's document that the lexer and styles were set on: a new
+    // one has neither.
+    long document_ = 0;
     // The part of the document changed since the last check, in bytes.
     long changedFrom_ = -1;
     long insertedBytes_ = 0;

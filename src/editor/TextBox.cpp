@@ -43,6 +43,9 @@ TextBox::TextBox(QWidget *parent) : QsciScintilla(parent)
     setColor(Qt::black);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // No annotations are ever shown; left visible, the editor measures
+    // every line's annotation whenever a document is shown.
+    setAnnotationDisplay(AnnotationHidden);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
     SendScintilla(SCI_SETSCROLLWIDTH, 1L);
     takeIndex(PositionIndex());

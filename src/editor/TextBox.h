@@ -32,20 +32,16 @@ public:
     // The same two in the editor's own UTF-8, without a conversion; the view
     // is valid until the text next changes.
     QByteArrayView wholeUtf8() const;
-    // A big text goes in in pieces, with `betweenPieces` called between them
-    // (to keep the windows painted).
-    void setWholeUtf8(QByteArrayView utf8, const std::function<void()> &betweenPieces = {});
-    // The same for a text in pieces, which go in one after another.
-    void setWholeUtf8(const QList<QByteArrayView> &pieces,
-                      const std::function<void()> &betweenPieces = {});
+    void setWholeUtf8(QByteArrayView utf8);
     // A text loaded above this size is kept without styles: it is shown
     // uncoloured, in half the memory, and loads faster.
     static constexpr qsizetype kLargeFileBytes = qsizetype(64) << 20;
     // True while the document was loaded in that plain large-file mode.
     bool isLargeFileMode() const { return largeFileMode_; }
-    // A loader for a text of about `bytes` in the large-file mode, to be
-    // filled away from the window; nothing when the memory is lacking.
-    std::shared_ptr<TextLoader> largeFileLoader(qsizetype bytes) const;
+    // A loader for the text of a file of `fileBytes`, to be filled away from
+    // the window; a file over kLargeFileBytes loads in the large-file mode.
+    // Nothing when the memory is lacking.
+    std::shared_ptr<TextLoader> loaderForFile(qsizetype fileBytes);
     // Shows the loaded text in place of the document, as setWholeUtf8 does.
     void adoptLoadedText(TextLoader &loader);
     // Replaces the whole text as one undo step (conversions, Replace All);
@@ -179,6 +175,10 @@ private:
     // Where the caret was when last followed, in bytes.
     long caretByte_ = -1;
     bool largeFileMode_ = false;
+    // A hidden editor that makes the loaders' documents: making one resets
+    // the folding state of the editor asked, which must not be this one
+    // while it shows a document.
+    std::unique_ptr<QsciScintillaBase> documentMaker_;
     // Positions in UTF-16 code units, kept up to date from the editor's
     // notifications before each change.
     mutable PositionIndex index_;

@@ -1,14 +1,12 @@
-// The whole text of the text box: reading it, loading a new one in pieces,
-// and replacing it as one undo step.
+// The whole text of the text box: reading it, putting in a new one or a
+// loaded document, and replacing it as one undo step.
 #include "editor/TextBox.h"
 
 #include "editor/TextLoader.h"
 #include "editor/Utf8Text.h"
 
 #include <algorithm>
-#include <cstring>
 #include <future>
-#include <numeric>
 #include <optional>
 
 namespace
@@ -19,25 +17,6 @@ namespace
 long withGrowthRoom(qsizetype bytes)
 {
     return long(bytes + bytes / 8 + (1 << 16));
-}
-
-// A big new text goes in in pieces of about this size.
-constexpr qsizetype kLoadPiece = 16 << 20;
-
-// The length of the next piece of a new text to put in: it ends after a
-// line break, or else before a character's first byte, near kLoadPiece.
-qsizetype loadPieceLength(QByteArrayView rest)
-{
-    if (rest.size() <= kLoadPiece)
-        return rest.size();
-    const auto *lineBreak =
-        static_cast<const char *>(memrchr(rest.data() + kLoadPiece / 2, '\n', kLoadPiece / 2));
-    if (lineBreak)
-        return lineBreak + 1 - rest.data();
-    qsizetype length = kLoadPiece;
-    while ((static_cast<unsigned char>(rest[length]) & 0xC0) == 0x80)
-        --length;
-    return length;
 }
 
 // Where two texts differ: all but the common start and end. Both ends fall
@@ -94,60 +73,42 @@ void TextBox::setWholeText(const QString &text)
     setWholeUtf8(text.toUtf8());
 }
 
-void TextBox::setWholeUtf8(QByteArrayView utf8, const std::function<void()> &betweenPieces)
-{
-    QList<QByteArrayView> pieces;
-    for (qsizetype done = 0; done < utf8.size();) {
-        pieces << utf8.sliced(done, loadPieceLength(utf8.sliced(done)));
-        done += pieces.back().size();
-    }
-    setWholeUtf8(pieces, betweenPieces);
-}
-
-void TextBox::setWholeUtf8(const QList<QByteArrayView> &pieces,
-                           const std::function<void()> &betweenPieces)
+void TextBox::setWholeUtf8(QByteArrayView utf8)
 {
     finishComposition();
-    const qsizetype bytes =
-        std::accumulate(pieces.begin(), pieces.end(), qsizetype(0),
-                        [](qsizetype sum, QByteArrayView piece) { return sum + piece.size(); });
-    useLargeFileMode(bytes > kLargeFileBytes);
+    useLargeFileMode(utf8.size() > kLargeFileBytes);
     Q_EMIT documentReplaced(largeFileMode_);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_ALLOCATE, withGrowthRoom(bytes));
-    // The text box is not painted until the whole text is in, so that no
-    // line is laid out half loaded.
-    const bool inPieces = betweenPieces && pieces.size() > 1;
-    if (inPieces)
-        viewport()->setUpdatesEnabled(false);
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (inPieces && i > 0)
-            betweenPieces();
-        SendScintilla(SCI_ADDTEXT, long(pieces[i].size()), pieces[i].data());
-    }
-    if (inPieces)
-        viewport()->setUpdatesEnabled(true);
+    SendScintilla(SCI_ALLOCATE, withGrowthRoom(utf8.size()));
+    SendScintilla(SCI_ADDTEXT, long(utf8.size()), utf8.data());
     finishLoading();
 }
 
-std::shared_ptr<TextLoader> TextBox::largeFileLoader(qsizetype bytes) const
+std::shared_ptr<TextLoader> TextBox::loaderForFile(qsizetype fileBytes)
 {
-    auto *loader = reinterpret_cast<ScintillaLoader *>(
-        SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(withGrowthRoom(bytes)),
-                      long(SC_DOCUMENTOPTION_STYLES_NONE)));
+    if (!documentMaker_)
+        documentMaker_ = std::make_unique<QsciScintillaBase>();
+    const bool large = fileBytes > kLargeFileBytes;
+    // Japanese text grows by about a quarter from a two-byte encoding to
+    // UTF-8, and the growth room covers somewhat more.
+    const qsizetype textBytes = fileBytes + fileBytes / 4;
+    auto *loader = reinterpret_cast<ScintillaLoader *>(documentMaker_->SendScintilla(
+        SCI_CREATELOADER, static_cast<unsigned long>(withGrowthRoom(textBytes)),
+        long(large ? SC_DOCUMENTOPTION_STYLES_NONE : SC_DOCUMENTOPTION_DEFAULT)));
     if (!loader)
         return nullptr;
-    return std::shared_ptr<TextLoader>(new TextLoader(loader));
+    return std::shared_ptr<TextLoader>(new TextLoader(loader, large));
 }
 
 void TextBox::adoptLoadedText(TextLoader &loader)
 {
     finishComposition();
-    Q_EMIT contentChanged(loader.loadedBytes() == 0);
-    showDocument(loader.takeDocument(), true);
+    Q_EMIT contentChanged(loader.index_.bytes() == 0);
+    const bool large = loader.isLargeFileMode();
+    showDocument(loader.takeDocument(), large);
     takeIndex(std::move(loader.index_));
-    Q_EMIT documentReplaced(true);
+    Q_EMIT documentReplaced(large);
     finishLoading();
 }
 

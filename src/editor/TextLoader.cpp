@@ -25,12 +25,7 @@ TextLoader::~TextLoader()
 
 bool TextLoader::add(QByteArrayView utf8)
 {
-    if (whole_ && loader_->AddData(utf8.data(), utf8.size()) != 0)
-        whole_ = false;
-    if (whole_)
-        index_.append(std::string_view(utf8.data(), utf8.size()));
-    loadedBytes_ += utf8.size();
-    return whole_;
+    return loader_->AddData(utf8.data(), utf8.size()) == 0;
 }
 
 void *TextLoader::takeDocument()

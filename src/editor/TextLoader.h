@@ -4,15 +4,13 @@
 
 #include <QByteArrayView>
 
-#include <atomic>
-
 class ScintillaLoader;
 class TextBox;
 
 // A document filled away from the window: the editor's loader takes text
 // from any thread, and the text box then shows the finished document in
-// place of its own (TextBox::adoptLoadedText). A big file is decoded and
-// loaded this way piece by piece, the next piece decoding while one loads.
+// place of its own (TextBox::adoptLoadedText). A file is decoded and loaded
+// this way piece by piece, the next piece decoding while one loads.
 // Dropped without being adopted, the document is freed.
 class TextLoader
 {
@@ -21,21 +19,25 @@ public:
     TextLoader(const TextLoader &) = delete;
     TextLoader &operator=(const TextLoader &) = delete;
 
-    // Appends UTF-8 text; from one thread at a time. False once the
-    // editor could not take a piece (out of memory): the text is not whole.
+    // Appends UTF-8 text; from one thread at a time. False when the editor
+    // could not take it (out of memory): the text is not whole.
     bool add(QByteArrayView utf8);
-    bool isWhole() const { return whole_; }
-    qsizetype loadedBytes() const { return loadedBytes_; }
+    // The position index of all the text added, counted as it came
+    // (PositionIndex::append), so that the window need not count it.
+    void setIndex(PositionIndex &&index) { index_ = std::move(index); }
+    // The document is kept without styles (TextBox::kLargeFileBytes).
+    bool isLargeFileMode() const { return largeFileMode_; }
 
 private:
     friend class TextBox;
-    explicit TextLoader(ScintillaLoader *loader) : loader_(loader) {}
+    TextLoader(ScintillaLoader *loader, bool largeFileMode)
+        : loader_(loader), largeFileMode_(largeFileMode)
+    {
+    }
     // The filled document, for the text box to show; the loader is done.
     void *takeDocument();
 
     ScintillaLoader *loader_;
-    // Counted as the text comes in, so that the window need not.
+    const bool largeFileMode_;
     PositionIndex index_;
-    std::atomic<bool> whole_ = true;
-    std::atomic<qsizetype> loadedBytes_ = 0;
 };

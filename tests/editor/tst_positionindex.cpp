@@ -67,7 +67,6 @@ private Q_SLOTS:
     void followsRandomEdits();
     void textBoxPositionsFollowEveryKindOfEdit();
     void listenersOfAChangeStillSeeTheTextBefore();
-    void listenersOfALoadInPiecesSeeWhatIsIn();
 };
 
 void TestPositionIndex::followsRandomEdits_data()
@@ -191,22 +190,6 @@ void TestPositionIndex::listenersOfAChangeStillSeeTheTextBefore()
     box.SendScintilla(TextBox::SCI_DELETERANGE, 0L, 3L);
     QCOMPARE(lengthHeard, 5);
     QCOMPARE(box.textLength(), 4);
-}
-
-// A new text going in piece by piece: a listener finds the text in so far,
-// and the index is whole at the end.
-void TestPositionIndex::listenersOfALoadInPiecesSeeWhatIsIn()
-{
-    TextBox box;
-    box.setWholeText(QStringLiteral("abc"));
-    QList<int> heard;
-    connect(&box, &TextBox::contentChanged, this, [&box, &heard] { heard << box.textLength(); });
-    const QByteArray first("日本"), second("\xF0\x9F\x98\x80x"), third("語");
-    box.setWholeUtf8(QList<QByteArrayView>{first, second, third});
-    QCOMPARE(heard, (QList<int>{3, 0, 2, 5}));
-    QCOMPARE(box.textLength(), 6);
-    QCOMPARE(box.position(int(first.size() + second.size())), 5);
-    QCOMPARE(box.bytePosition(4), int(first.size() + second.size() - 1));
 }
 
 QTEST_MAIN(TestPositionIndex)

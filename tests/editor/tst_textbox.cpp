@@ -21,8 +21,6 @@ class TestTextBox : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void bigTextGoesInInPieces_data();
-    void bigTextGoesInInPieces();
     void positionsCountUtf16Units_data();
     void positionsCountUtf16Units();
     void caretInsideSurrogatePairSnapsToItsStart();
@@ -570,33 +568,6 @@ void TestTextBox::accessibleTextCountsCharacters()
     accessible->editableTextInterface()->replaceText(5, 8, QStringLiteral("英"));
     QCOMPARE(box.wholeText().mid(5, 2), QStringLiteral("英 "));
     QCOMPARE(text->cursorPosition(), 6);
-}
-
-void TestTextBox::bigTextGoesInInPieces_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    const qsizetype size = 17 << 20;
-    QTest::newRow("CR LF lines") << QByteArray("<p>あいう</p>\r\n").repeated(size / 16);
-    QTest::newRow("one line, a piece ending inside a character")
-        << QByteArray("日本語").repeated(size / 9);
-    QTest::newRow("CR lines") << QByteArray("<p>x</p>\r").repeated(size / 9);
-}
-
-// Loaded in pieces, the text is the same to the byte, lines and positions
-// counted as for a text put in at once.
-void TestTextBox::bigTextGoesInInPieces()
-{
-    QFETCH(QByteArray, text);
-    TextBox whole;
-    whole.setWholeUtf8(text);
-    TextBox box;
-    int pieces = 1;
-    box.setWholeUtf8(text, [&pieces] { ++pieces; });
-    QCOMPARE(pieces, 2);
-    QVERIFY(box.wholeUtf8() == QByteArrayView(text));
-    QCOMPARE(box.lines(), whole.lines());
-    QCOMPARE(box.textLength(), whole.textLength());
-    QVERIFY(box.viewport()->updatesEnabled());
 }
 
 QTEST_MAIN(TestTextBox)
