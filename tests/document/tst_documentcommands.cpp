@@ -2,10 +2,12 @@
 // dialogs: the prompt and the close check, files of every encoding opened
 // and saved byte for byte, failures that leave the file and the document as
 // they were, paste from file and print.
+#include "app/DocumentCommands.h"
 #include "app/Form1.h"
+#include "app/ViewOptions.h"
 #include "document/ByteEscape.h"
 #include "document/DocumentCodec.h"
-#include "app/DocumentCommands.h"
+#include "editor/HtmlColouring.h"
 #include "editor/TextBox.h"
 #include "platform/scripted/ScriptedServices.h"
 
@@ -132,6 +134,7 @@ private slots:
 
     void readFailureChangesNothing();
     void cancelledOpenChangesNothing();
+    void opensAFileOfManyPiecesColoured();
     void openAndSaveRunAwayFromTheWindow();
     void readOnlyFolder_data();
     void readOnlyFolder();
@@ -673,6 +676,29 @@ void TestDocumentCommands::cancelledOpenChangesNothing()
     QCOMPARE(w.form->windowTitle(), kUntitled);
     QCOMPARE(w.module().sFileName, QString());
     QVERIFY(w.module().bModified);
+}
+
+// A CP932 file decoded and loaded in many pieces opens whole: the text as
+// decoded at once, positions counted across the pieces, and coloured.
+void TestDocumentCommands::opensAFileOfManyPiecesColoured()
+{
+    Window w;
+    const QString line = QStringLiteral("<p class=\"a\">日本語ｶﾀｶﾅ abc</p>\r\n");
+    const int lines = 200'000;
+    const QByteArray bytes = cp932(line.repeated(lines));
+    QVERIFY(bytes.size() > 3 * (2 << 20));
+    const QString file = path(QStringLiteral("pieces.html"));
+    writeBytes(file, bytes);
+    w.open(file);
+
+    TextBox &box = w.text();
+    QVERIFY(box.wholeUtf8() == decodeDocument(bytes).text);
+    QCOMPARE(box.textLength(), int(line.size()) * lines);
+    const int lastLine = int(box.wholeUtf8().size() / lines) * (lines - 1);
+    QCOMPARE(box.position(lastLine), int(line.size()) * (lines - 1));
+    QVERIFY(w.form->viewOptions->colouring->isColouring());
+    box.SendScintilla(TextBox::SCI_COLOURISE, 0L, 10L);
+    QVERIFY(box.SendScintilla(TextBox::SCI_GETSTYLEAT, 1L) != 0); // the tag's name
 }
 
 void TestDocumentCommands::openAndSaveRunAwayFromTheWindow()

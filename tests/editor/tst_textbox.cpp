@@ -1,6 +1,7 @@
 #include "../FcitxStyleInput.h"
 #include "editor/PreeditFormats.h"
 #include "editor/TextBox.h"
+#include "editor/TextLoader.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -21,6 +22,7 @@ class TestTextBox : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void loaderFillsADocumentAside();
     void positionsCountUtf16Units_data();
     void positionsCountUtf16Units();
     void caretInsideSurrogatePairSnapsToItsStart();
@@ -568,6 +570,32 @@ void TestTextBox::accessibleTextCountsCharacters()
     accessible->editableTextInterface()->replaceText(5, 8, QStringLiteral("英"));
     QCOMPARE(box.wholeText().mid(5, 2), QStringLiteral("英 "));
     QCOMPARE(text->cursorPosition(), 6);
+}
+
+// A loader's document is made aside: the document shown meanwhile keeps its
+// view, every line in reach. Adopted, the loaded text shows with the index
+// counted as it came.
+void TestTextBox::loaderFillsADocumentAside()
+{
+    TextBox box;
+    box.setWholeText(QStringLiteral("<p>行</p>\r\n").repeated(300));
+    const std::shared_ptr<TextLoader> loader = box.loaderForFile(100);
+    QVERIFY(loader);
+    box.SendScintilla(TextBox::SCI_SETFIRSTVISIBLELINE, 250L);
+    QCOMPARE(box.SendScintilla(TextBox::SCI_GETFIRSTVISIBLELINE), 250L);
+
+    const QByteArray first("日本"), second("\xF0\x9F\x98\x80x\r\n");
+    PositionIndex index;
+    for (const QByteArray &piece : {first, second}) {
+        QVERIFY(loader->add(piece));
+        index.append(std::string_view(piece.constData(), piece.size()));
+    }
+    loader->setIndex(std::move(index));
+    box.adoptLoadedText(*loader);
+    QVERIFY(box.wholeUtf8() == first + second);
+    QCOMPARE(box.textLength(), 7);
+    QCOMPARE(box.lines(), 2);
+    QCOMPARE(box.position(int(first.size()) + 4), 4);
 }
 
 QTEST_MAIN(TestTextBox)
