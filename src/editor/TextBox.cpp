@@ -183,6 +183,13 @@ int TextBox::caret() const
     return position(int(SendScintilla(SCI_GETCURRENTPOS)));
 }
 
+void TextBox::setWrapMode(WrapMode mode)
+{
+    QsciScintilla::setWrapMode(mode);
+    if (mode == WrapNone)
+        SendScintilla(SCI_SETLAYOUTCACHE, long(SC_CACHE_PAGE));
+}
+
 void TextBox::setCaret(int position)
 {
     finishComposition();

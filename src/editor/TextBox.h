@@ -25,6 +25,11 @@ public:
 
     explicit TextBox(QWidget *parent = nullptr);
 
+    // QScintilla's, keeping the layouts of the lines shown when the text is
+    // not wrapped (QScintilla keeps the caret line's only): a repaint then
+    // lays out again only the lines that changed.
+    void setWrapMode(WrapMode mode);
+
     QString wholeText() const;
     int textLength() const;
     // Replaces the document and forgets the undo history (New, Open).

@@ -22,6 +22,7 @@ class TestTextBox : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void keepsTheLayoutsOfTheLinesShown();
     void loaderFillsADocumentAside();
     void positionsCountUtf16Units_data();
     void positionsCountUtf16Units();
@@ -596,6 +597,18 @@ void TestTextBox::loaderFillsADocumentAside()
     QCOMPARE(box.textLength(), 7);
     QCOMPARE(box.lines(), 2);
     QCOMPARE(box.position(int(first.size()) + 4), 4);
+}
+
+// Unwrapped, a repaint lays out again only the lines that changed: the
+// layouts of all the lines shown are kept, whatever wrapping was before.
+void TestTextBox::keepsTheLayoutsOfTheLinesShown()
+{
+    TextBox box;
+    QCOMPARE(box.SendScintilla(TextBox::SCI_GETLAYOUTCACHE), long(TextBox::SC_CACHE_PAGE));
+    box.setWrapMode(QsciScintilla::WrapCharacter);
+    QCOMPARE(box.SendScintilla(TextBox::SCI_GETLAYOUTCACHE), long(TextBox::SC_CACHE_DOCUMENT));
+    box.setWrapMode(QsciScintilla::WrapNone);
+    QCOMPARE(box.SendScintilla(TextBox::SCI_GETLAYOUTCACHE), long(TextBox::SC_CACHE_PAGE));
 }
 
 QTEST_MAIN(TestTextBox)
