@@ -58,8 +58,8 @@ private:
 DecodedDocument decodeIntoLoader(QByteArrayView bytes, const LoaderMaking &loaderMaking)
 {
     PieceQueue queue;
-    // Whether the whole text went in. A loader that fails still takes every
-    // piece, so that the decoding never waits for it.
+    // The loader once the whole text is in it, or nothing. A loader that
+    // fails still takes every piece, so that the decoding never waits.
     std::future<std::shared_ptr<TextLoader>> loading = std::async(std::launch::async, [&] {
         std::shared_ptr<TextLoader> loader = loaderMaking.get();
         while (std::optional<QByteArray> piece = queue.pop()) {
