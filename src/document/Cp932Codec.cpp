@@ -40,6 +40,14 @@ bool copyAsciiWord(const uchar *&p, const uchar *end, uchar *&out)
     return true;
 }
 
+// Writes a character kept as Cp932Tables' packed UTF-8. Four bytes are
+// stored whatever the length, so the output needs a byte to spare.
+uchar *writePacked(uchar *out, uint32_t packed)
+{
+    std::memcpy(out, &packed, sizeof packed);
+    return out + ((packed & Cp932Tables::kUtf8Length) >> Cp932Tables::kUtf8LengthShift);
+}
+
 uchar *writeUtf8(uchar *out, char16_t c)
 {
     if (c < 0x80) {
@@ -62,8 +70,9 @@ QByteArray Cp932Codec::decode(QByteArrayView bytes, qsizetype &invalidBytes,
 {
     const Cp932Tables &tables = Cp932Tables::instance();
     // A byte gives at most three bytes of UTF-8 (a half-width katakana, a
-    // byte escape); pages never written are never touched.
-    QByteArray utf8(bytes.size() * 3, Qt::Uninitialized);
+    // byte escape), and the last one written may store a byte beyond; pages
+    // never written are never touched.
+    QByteArray utf8(bytes.size() * 3 + 1, Qt::Uninitialized);
     adviseHugePages(utf8.data(), size_t(utf8.size()));
     uchar *const begin = reinterpret_cast<uchar *>(utf8.data());
     uchar *out = begin;
@@ -74,18 +83,18 @@ QByteArray Cp932Codec::decode(QByteArrayView bytes, qsizetype &invalidBytes,
         if (copyAsciiWord(p, end, out))
             continue;
         const uchar lead = *p;
-        const char16_t single = tables.single[lead];
-        if (single != Cp932Tables::kLeadByte) {
-            out = writeUtf8(out, single);
+        if (const uint32_t single = tables.singleUtf8[lead]) {
+            out = writePacked(out, single);
             ++p;
             continue;
         }
         if (end - p >= 2) {
             const uchar trail = p[1];
-            if (const char16_t c = tables.pair[lead << 8 | trail]) {
-                if (forms && tables.hasTwoCodes[c])
-                    forms->seen(c, quint32(lead) << 8 | trail);
-                out = writeUtf8(out, c);
+            const int code = lead << 8 | trail;
+            if (const uint32_t pair = tables.pairUtf8[code]) {
+                if (forms && (pair & Cp932Tables::kUtf8HasTwoCodes))
+                    forms->seen(tables.pair[code], quint32(code));
+                out = writePacked(out, pair);
                 p += 2;
                 continue;
             }

@@ -78,6 +78,24 @@ uint16_t encodeCharacter(UConverter *converter, char16_t c)
     return length == 1 ? uint8_t(bytes[0]) : uint16_t(uint8_t(bytes[0]) << 8 | uint8_t(bytes[1]));
 }
 
+// A character's UTF-8 as Cp932Tables keeps it for decoding.
+uint32_t packedUtf8(char16_t c)
+{
+    uint32_t bytes;
+    uint32_t length;
+    if (c < 0x80) {
+        bytes = c;
+        length = 1;
+    } else if (c < 0x800) {
+        bytes = (0xC0u | c >> 6) | (0x80u | (c & 0x3F)) << 8;
+        length = 2;
+    } else {
+        bytes = (0xE0u | c >> 12) | (0x80u | (c >> 6 & 0x3F)) << 8 | (0x80u | (c & 0x3F)) << 16;
+        length = 3;
+    }
+    return bytes | length << Cp932Tables::kUtf8LengthShift;
+}
+
 } // namespace
 
 std::unique_ptr<Cp932Tables> Cp932Tables::build()
@@ -109,6 +127,16 @@ std::unique_ptr<Cp932Tables> Cp932Tables::build()
             if (tables->encoded[c] == Cp932Tables::kUnmapped)
                 tables->encoded[c] = encodeCharacter(converter.get(), c);
         }
+    }
+    for (int b = 0; b < 256; ++b) {
+        const char16_t c = tables->single[b];
+        tables->singleUtf8[b] = c == Cp932Tables::kLeadByte ? 0 : packedUtf8(c);
+    }
+    for (int code = 0; code < 0x10000; ++code) {
+        const char16_t c = tables->pair[code];
+        tables->pairUtf8[code] =
+            c == 0 ? 0
+                   : packedUtf8(c) | (tables->hasTwoCodes[c] ? Cp932Tables::kUtf8HasTwoCodes : 0);
     }
     return tables;
 }

@@ -21,6 +21,15 @@ struct Cp932Tables {
     std::array<uint16_t, 0x10000> encoded;
     // Characters with two or more codes (NEC and IBM duplicates).
     std::array<bool, 0x10000> hasTwoCodes;
+    // `single` and `pair` as UTF-8 for decoding: the bytes in memory order
+    // in the low three bytes, their count above them (kUtf8Length), and
+    // kUtf8HasTwoCodes for such a character; 0 for a lead byte on its own
+    // and for a pair Windows leaves undefined.
+    static constexpr uint32_t kUtf8Length = 0x0F000000;
+    static constexpr int kUtf8LengthShift = 24;
+    static constexpr uint32_t kUtf8HasTwoCodes = 0x80000000;
+    std::array<uint32_t, 256> singleUtf8;
+    std::array<uint32_t, 0x10000> pairUtf8;
 
     // The tables every codec shares, built at first use.
     static const Cp932Tables &instance();
