@@ -4,7 +4,6 @@
 #include <QList>
 
 #include <algorithm>
-#include <utility>
 
 // Some characters have two codes in an encoding (CP932's NEC and IBM
 // duplicates, a character of both JIS X 0208 and JIS X 0212 in EUC-JP).
@@ -29,15 +28,10 @@ public:
     void seen(char16_t c, quint32 code)
     {
         const auto it = first_.constFind(c);
-        if (it == first_.cend()) {
+        if (it == first_.cend())
             first_.insert(c, code);
-            met_.append({c, code});
-        } else if (*it != code) {
-            if (!mixed_.contains(c))
-                mixed_.append(c);
-            if (!met_.contains(std::pair{c, code}))
-                met_.append({c, code});
-        }
+        else if (*it != code && !mixed_.contains(c))
+            mixed_.append(c);
     }
     // An occurrence that is written back in the code the file has there
     // whatever the others use (in EUC-JP, right after kept bytes that the
@@ -46,16 +40,6 @@ public:
     {
         if (!heldBack_.contains(c))
             heldBack_.append(c);
-    }
-    // Takes in what another recorder met in the text right after this
-    // one's, as if this one had read on: a text decoded in pieces at once
-    // is recorded as if read whole.
-    void append(const CodeFormsRecorder &later)
-    {
-        for (const auto &[c, code] : later.met_)
-            seen(c, code);
-        for (const char16_t c : later.heldBack_)
-            heldBack(c);
     }
     // Characters met with two codes, in the order first met.
     const QList<char16_t> &mixed() const { return mixed_; }
@@ -78,9 +62,6 @@ public:
 
 private:
     QHash<char16_t, quint32> first_;
-    // Each code of each character, in the order first met: enough to
-    // replay this record after another.
-    QList<std::pair<char16_t, quint32>> met_;
     QList<char16_t> mixed_;
     QList<char16_t> heldBack_;
 };
