@@ -62,6 +62,12 @@ QString describeNonRegular(mode_t mode)
     return QStringLiteral("通常のファイルではないので開けません。");
 }
 
+FileStamp stampOf(const struct stat &status)
+{
+    return {qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+            qint64(status.st_size), quint64(status.st_ino)};
+}
+
 QString tooLarge(qint64 size)
 {
     return QStringLiteral("ファイルが大きすぎます（%1 MB）。使えるメモリーに収まりません。")
@@ -244,7 +250,16 @@ bool fitsInMemory(qint64 size)
     return size <= available / kBytesPerFileByte;
 }
 
-std::optional<QByteArray> readWholeFile(const QString &path, QString &reason)
+std::optional<FileStamp> fileStamp(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return stampOf(status);
+}
+
+std::optional<QByteArray> readWholeFile(const QString &path, QString &reason, FileStamp *stamp,
+                                        qint64 sizeLimit)
 {
     // Without O_NONBLOCK, opening a named pipe waits for a writer.
     const QByteArray name = QFile::encodeName(path);
@@ -263,6 +278,12 @@ std::optional<QByteArray> readWholeFile(const QString &path, QString &reason)
     }
     if (!S_ISREG(status.st_mode)) {
         reason = describeNonRegular(status.st_mode);
+        return std::nullopt;
+    }
+    if (stamp)
+        *stamp = stampOf(status);
+    if (sizeLimit >= 0 && status.st_size > sizeLimit) {
+        reason = QStringLiteral("ファイルが %1 MB を超えています。").arg(sizeLimit >> 20);
         return std::nullopt;
     }
     if (!fitsInMemory(status.st_size)) {
