@@ -120,6 +120,13 @@ HtmlColouring::HtmlColouring(TextBox &box)
             [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
                 noteChange(type, position, length);
             });
+    // A document without styles has nothing to style, yet the editor asks
+    // for styling on every idle turn until the styled end reaches what it
+    // shows: it is told that what it asked for is styled.
+    connect(&box, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int position) {
+        if (largeFile_)
+            box_.SendScintilla(TextBox::SCI_STARTSTYLING, long(position), 0L);
+    });
     document_ = box.SendScintilla(TextBox::SCI_GETDOCPOINTER);
     connect(&box, &TextBox::documentReplaced, this, &HtmlColouring::useDocument);
     // Decided at once, so that a long line is laid out only in its runs.

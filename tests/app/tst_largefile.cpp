@@ -23,6 +23,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void opensPlainWithoutStyles();
     void editsUndoesAndCountsPositions();
+    void asksForNoStylingTwice();
     void savesTheBytesItRead();
     void aSmallDocumentIsColouredAgain();
     void aCancelledOpenLeavesTheDocument();
@@ -115,6 +116,39 @@ void TestLargeFile::editsUndoesAndCountsPositions()
     box.undo();
     QCOMPARE(box.textLength(), length);
     QVERIFY(box.wholeUtf8() == before);
+}
+
+// The editor asks for the text it shows to be styled, and goes on asking on
+// every idle turn until it is: a document without styles must not be asked
+// for the same text twice, or the program never goes idle.
+void TestLargeFile::asksForNoStylingTwice()
+{
+    TextBox &box = *form_->Text1;
+    struct Request {
+        long styledEnd;
+        long position;
+    };
+    std::vector<Request> requests;
+    const auto noting =
+        connect(&box, &QsciScintillaBase::SCN_STYLENEEDED, this, [&box, &requests](int position) {
+            requests.push_back({box.SendScintilla(TextBox::SCI_GETENDSTYLED), position});
+        });
+    for (const int command : {TextBox::SCI_DOCUMENTEND, TextBox::SCI_PAGEUP,
+                              TextBox::SCI_DOCUMENTSTART, TextBox::SCI_PAGEDOWN}) {
+        box.SendScintilla(command);
+        box.viewport()->repaint();
+        for (int turn = 0; turn < 50; ++turn)
+            QCoreApplication::processEvents();
+    }
+    disconnect(noting);
+    QVERIFY(!requests.empty());
+    std::sort(requests.begin(), requests.end(),
+              [](const Request &a, const Request &b) { return a.styledEnd < b.styledEnd; });
+    for (std::size_t i = 1; i < requests.size(); ++i)
+        QVERIFY2(requests[i].styledEnd >= requests[i - 1].position,
+                 qPrintable(QStringLiteral("asked for %1 from %2 again")
+                                .arg(requests[i].position)
+                                .arg(requests[i].styledEnd)));
 }
 
 void TestLargeFile::savesTheBytesItRead()
