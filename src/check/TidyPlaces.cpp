@@ -20,25 +20,22 @@ bool countedByTidy(char byte)
 }
 
 // Walks the lines (each ends at CR or LF) in order, and the columns of a line
-// from the last one asked for.
+// from the last one asked for. `text` is the editor's; `tidyText` the same
+// bytes as handed to tidy, where some may be blanked to spaces.
 class PlaceCursor
 {
 public:
-    explicit PlaceCursor(QByteArrayView text) : text_(text) { end_ = lineEnd(0); }
+    PlaceCursor(QByteArrayView text, QByteArrayView tidyText) : text_(text), tidy_(tidyText)
+    {
+        end_ = lineEnd(0);
+    }
 
     // Moves to the line; false when the text has fewer lines.
     bool seekLine(int line)
     {
-        while (line_ < line) {
-            if (end_ >= text_.size())
+        while (line_ < line)
+            if (!nextLine())
                 return false;
-            const bool crlf =
-                text_[end_] == '\r' && end_ + 1 < text_.size() && text_[end_ + 1] == '\n';
-            at_ = end_ + (crlf ? 2 : 1);
-            end_ = lineEnd(at_);
-            tidyColumn_ = characters_ = 1;
-            ++line_;
-        }
         return true;
     }
 
@@ -48,26 +45,59 @@ public:
     {
         // Up to the tidyColumn-th character tidy counts; the ones it drops
         // before that are passed too.
-        while (at_ < end_ && (tidyColumn_ < tidyColumn || !countedByTidy(text_[at_]))) {
-            tidyColumn_ += countedByTidy(text_[at_]);
-            ++characters_;
-            ++at_;
-            while (at_ < end_ && !startsCharacter(text_[at_]))
-                ++at_;
+        while (at_ < end_) {
+            const char byte = tidy_[at_];
+            const bool counted = startsCharacter(byte) && countedByTidy(byte);
+            if (counted && tidyColumn_ >= tidyColumn)
+                break;
+            tidyColumn_ += counted;
+            pass();
         }
         return characters_;
     }
+
+    // The place of a byte offset, asked for in order.
+    TextPlace placeOf(qsizetype offset)
+    {
+        while (end_ < offset && nextLine()) {
+        }
+        while (at_ < std::min(offset, end_))
+            pass();
+        return {line_, characters_};
+    }
+
     int line() const { return line_; }
+    qsizetype offset() const { return at_; }
 
 private:
+    bool nextLine()
+    {
+        if (end_ >= text_.size())
+            return false;
+        const bool crlf = text_[end_] == '\r' && end_ + 1 < text_.size() && text_[end_ + 1] == '\n';
+        at_ = end_ + (crlf ? 2 : 1);
+        end_ = lineEnd(at_);
+        tidyColumn_ = characters_ = 1;
+        ++line_;
+        return true;
+    }
+    // Steps over one byte; a column is a character of the editor's text.
+    void pass()
+    {
+        ++at_;
+        characters_ += at_ >= end_ || startsCharacter(text_[at_]);
+    }
     qsizetype lineEnd(qsizetype from) const
     {
-        qsizetype at = from;
-        while (at < text_.size() && text_[at] != '\r' && text_[at] != '\n')
-            ++at;
-        return at;
+        const char *start = text_.data() + from;
+        const qsizetype left = text_.size() - from;
+        const char *lf = static_cast<const char *>(std::memchr(start, '\n', size_t(left)));
+        const qsizetype upTo = lf ? lf - start : left;
+        const char *cr = static_cast<const char *>(std::memchr(start, '\r', size_t(upTo)));
+        return from + (cr ? cr - start : upTo);
     }
     QByteArrayView text_;
+    QByteArrayView tidy_;
     int line_ = 1;
     qsizetype end_ = 0;
     qsizetype at_ = 0;
@@ -85,7 +115,9 @@ void endLinesForTidy(QByteArray &utf8)
             *cr = '\n';
 }
 
-std::vector<TextPlace> editorPlaces(QByteArrayView utf8, const std::vector<TextPlace> &tidyPlaces)
+std::vector<TextPlace> editorPlaces(QByteArrayView utf8, QByteArrayView tidyText,
+                                    const std::vector<TextPlace> &tidyPlaces,
+                                    std::vector<qsizetype> *offsets)
 {
     std::vector<size_t> order(tidyPlaces.size());
     std::iota(order.begin(), order.end(), size_t(0));
@@ -95,7 +127,9 @@ std::vector<TextPlace> editorPlaces(QByteArrayView utf8, const std::vector<TextP
     });
 
     std::vector<TextPlace> places(tidyPlaces.size());
-    PlaceCursor cursor(utf8);
+    if (offsets)
+        offsets->assign(tidyPlaces.size(), -1);
+    PlaceCursor cursor(utf8, tidyText);
     for (const size_t index : order) {
         const TextPlace &place = tidyPlaces[index];
         if (place.line <= 0)
@@ -103,6 +137,18 @@ std::vector<TextPlace> editorPlaces(QByteArrayView utf8, const std::vector<TextP
         // Past the last line: the end of the text.
         const bool inText = cursor.seekLine(place.line);
         places[index] = {cursor.line(), cursor.editorColumn(inText ? place.column : INT_MAX)};
+        if (offsets)
+            (*offsets)[index] = cursor.offset();
     }
+    return places;
+}
+
+std::vector<TextPlace> placesOf(QByteArrayView utf8, const std::vector<qsizetype> &offsets)
+{
+    std::vector<TextPlace> places;
+    places.reserve(offsets.size());
+    PlaceCursor cursor(utf8, utf8);
+    for (const qsizetype offset : offsets)
+        places.push_back(cursor.placeOf(offset));
     return places;
 }

@@ -30,8 +30,13 @@ QString argumentText(TidyMessage message, TidyMessageArgument *argument)
         return QString::fromUtf8(tidyGetArgValueString(message, argument));
     case tidyFormatType_INT:
         return QString::number(tidyGetArgValueInt(message, argument));
-    case tidyFormatType_UINT:
-        return QString::number(tidyGetArgValueUInt(message, argument));
+    case tidyFormatType_UINT: {
+        // Code points are written as tidy writes them, in hexadecimal.
+        const unsigned value = tidyGetArgValueUInt(message, argument);
+        return QByteArrayView(tidyGetArgFormat(message, argument)).contains('X')
+                   ? QString::number(value, 16).toUpper().rightJustified(4, u'0')
+                   : QString::number(value);
+    }
     case tidyFormatType_DOUBLE:
         return QString::number(tidyGetArgValueDouble(message, argument));
     default:
@@ -64,6 +69,19 @@ Bool TIDY_CALL keepReport(TidyMessage message)
 
 } // namespace
 
+QStringList elementsTidyLacks(const QStringList &elements)
+{
+    QByteArray page = "<!DOCTYPE html><html><head><title>t</title></head><body>";
+    for (const QString &element : elements)
+        page += '<' + element.toLatin1() + "></" + element.toLatin1() + '>';
+    page += "</body></html>";
+    QStringList lacking;
+    for (const TidyReport &report : runTidy(page))
+        if (report.code == UNKNOWN_ELEMENT && !report.arguments.isEmpty())
+            lacking << report.arguments[0].mid(1).chopped(1);
+    return lacking;
+}
+
 std::vector<TidyReport> runTidy(QByteArrayView utf8)
 {
     std::vector<TidyReport> reports;
@@ -75,6 +93,9 @@ std::vector<TidyReport> runTidy(QByteArrayView utf8)
     // A tab counts one column, as any other character does.
     tidyOptSetInt(doc.get(), TidyTabSize, 1);
     tidyOptSetBool(doc.get(), TidyMark, no);
+    // Of an attribute written twice, a browser takes the first value: tidy
+    // then reports the later one as dropped.
+    tidyOptSetValue(doc.get(), TidyDuplicateAttrs, "keep-first");
 
     TidyBuffer input;
     tidyBufInit(&input);

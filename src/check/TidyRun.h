@@ -19,6 +19,9 @@ struct TidyReport {
     QString text;          // the library's own English
 };
 
+// Those of the elements that HTML Tidy does not know.
+QStringList elementsTidyLacks(const QStringList &elements);
+
 // Parses the page (UTF-8) with HTML Tidy and returns its messages about the
 // markup, in the order tidy gives them. Nothing is written out.
 std::vector<TidyReport> runTidy(QByteArrayView utf8);

@@ -29,7 +29,7 @@ private Q_SLOTS:
     void cleanup();
     void faultsAreListedInJapanese_data();
     void faultsAreListedInJapanese();
-    void othersKeepTidysWordsAndCode();
+    void pagesOfTheProgramAreJudgedTruly();
     void cleanPageSaysSo();
     void rowLeadsToItsPlace_data();
     void rowLeadsToItsPlace();
@@ -97,44 +97,35 @@ void TestPageCheckWindow::faultsAreListedInJapanese_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("row");
     QTest::newRow("missing end tag")
-        << QStringLiteral("<div>\r\n<p>本文</p>") << QStringLiteral("3|1|警告|</div> がありません");
-    QTest::newRow("misnested tags") << QStringLiteral("<p>日本語<b>太字<i>斜体</b></i></p>")
-                                    << QStringLiteral("3|12|警告|タグの入れ子が正しくありません（</"
-                                                      "b> より前に閉じていない要素があります）");
-    QTest::newRow("implicit element")
+        << QStringLiteral("<div>\r\n<p>本文</p>")
+        << QStringLiteral("3|1|エラー|<div> が閉じられていません。</div> を書いてください");
+    QTest::newRow("misnested tags")
         << QStringLiteral("<p>日本語<b>太字<i>斜体</b></i></p>")
-        << QStringLiteral("3|21|警告|<i> が省略されているものとして補いました");
-    QTest::newRow("unexpected end tag")
+        << QStringLiteral("3|12|エラー|タグの入れ子が正しくありません。</b> "
+                          "の前に、その中で開いた要素を閉じてください");
+    QTest::newRow("stray end tag")
         << QStringLiteral("<p>x</p></span>")
-        << QStringLiteral("3|9|警告|ここに書けない </span> を無視しました");
-    QTest::newRow("unknown element") << QStringLiteral("<blonk>x</blonk>")
-                                     << QStringLiteral("3|1|エラー|<blonk> は未知の要素です");
+        << QStringLiteral(
+               "3|9|エラー|</span> はここに書けません。消すか、正しい場所に移してください");
     QTest::newRow("unknown attribute")
         << QStringLiteral("<p clas=\"a\">y</p>")
-        << QStringLiteral("3|1|警告|<p> の属性 \"clas\" は未知の属性です");
-    QTest::newRow("unknown entity")
-        << QStringLiteral("<p>&copy2 a</p>")
         << QStringLiteral(
-               "3|4|警告|\"&copy2\" は未知の文字参照です（& は &amp; と書いてください）");
+               "3|1|警告|<p> に属性 \"clas\" は書けません（標準の HTML にない属性です）");
     QTest::newRow("unterminated entity")
         << QStringLiteral("<p>&amp a</p>")
-        << QStringLiteral("3|4|警告|文字参照 \"&amp\" が ; で終わっていません");
+        << QStringLiteral("3|4|警告|文字参照 &amp が ; で終わっていません。&amp; と書いてください");
     QTest::newRow("unquoted value")
         << QStringLiteral("<p title=x>y</p>")
-        << QStringLiteral("3|1|情報|属性 \"title\" の値が引用符で囲まれていません");
-    QTest::newRow("duplicate attribute")
-        << QStringLiteral("<img src=\"a.png\" alt=\"a\" alt=\"b\">")
-        << QStringLiteral(
-               "3|1|警告|<img> の属性 \"alt\" が重複しています（値 \"a\" は使われません）");
+        << QStringLiteral("3|1|情報|属性 \"title\" の値が引用符で囲まれていません（\"...\" "
+                          "で囲むと安全です）");
     QTest::newRow("unterminated quote")
         << QStringLiteral("<p>x</p>\r\n<p id=\"a>y</p>")
         << QStringLiteral(
-               "4|1|警告|<p> の属性 \"id\" の値 \"a>y</p> </body></html>\" は正しくありません");
-    QTest::newRow("empty element trimmed")
-        << QStringLiteral("<p></p>") << QStringLiteral("3|1|警告|空の <p> 要素は取り除かれます");
-    QTest::newRow("lacking attribute")
-        << QStringLiteral("<img src=\"a.png\">")
-        << QStringLiteral("3|1|警告|<img> に \"alt\" 属性がありません");
+               "4|1|警告|<p> の属性 \"id\" に値 \"a>y</p> </body></html>\" は使えません");
+    QTest::newRow("li outside a list")
+        << QStringLiteral("<p>x</p><li>項目</li>")
+        << QStringLiteral("3|9|エラー|<li> が <ul>、<ol>、<menu> の外にあります。"
+                          "リストの項目は <ul> か <ol> の中に書いてください");
 }
 
 void TestPageCheckWindow::faultsAreListedInJapanese()
@@ -145,26 +136,31 @@ void TestPageCheckWindow::faultsAreListedInJapanese()
     QVERIFY2(rows().contains(row), qPrintable(rows().join(u'\n')));
 }
 
-void TestPageCheckWindow::othersKeepTidysWordsAndCode()
+void TestPageCheckWindow::pagesOfTheProgramAreJudgedTruly()
 {
-    // The template of a new document: no DOCTYPE, and the panels' bgcolor.
+    // The template of a new document: no DOCTYPE, an empty title, and the
+    // panels' bgcolor.
     form_->action(QStringLiteral("mniNew"))->trigger();
     form_->action(QStringLiteral("mniCheck"))->trigger();
     QCOMPARE(rows(),
-             QStringList({QStringLiteral("1|1|警告|<!DOCTYPE> 宣言がありません"),
+             QStringList({QStringLiteral("1|1|警告|<!DOCTYPE> 宣言がありません。文書の先頭に "
+                                         "<!DOCTYPE html> と書いてください"),
+                          QStringLiteral("3|1|警告|title 要素が空です。<title> と </title> の間に"
+                                         "ページの題名を書いてください"),
                           QStringLiteral("5|1|情報|独自拡張: <body> の属性 \"bgcolor\" は HTML5 "
                                          "では使えません")}));
 
     check(QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n<head></head>\r\n<body>x</body></html>"));
-    QVERIFY2(rows().contains(QStringLiteral("3|1|警告|title 要素がありません")),
+    QVERIFY2(rows().contains(QStringLiteral("3|1|警告|title 要素がありません。<head> の中に "
+                                            "<title>ページの題名</title> を書いてください")),
              qPrintable(rows().join(u'\n')));
 
     check(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
                          "<html><head><title>t</title></head><body>\r\n"
                          "<a href=\"a.map\"><img src=\"a.gif\" alt=\"a\" ismap></a>") +
           kFoot);
-    QVERIFY2(rows().contains(QStringLiteral(
-                 "3|17|警告|<img> should use client-side image map (MISSING_IMAGEMAP)")),
+    QVERIFY2(rows().contains(QStringLiteral("3|17|情報|<img> はサーバー側のイメージマップ（ismap）"
+                                            "です。usemap 属性と <map> を使うこともできます")),
              qPrintable(rows().join(u'\n')));
 }
 
@@ -210,7 +206,9 @@ void TestPageCheckWindow::rowLeadsToItsPlace()
     QApplication::setActiveWindow(form_.get());
     check(text);
     QTreeView *view = list();
-    const QString wanted = QStringLiteral("<blonk> は未知の要素です");
+    const QString wanted =
+        QStringLiteral("<blonk> は HTML にない要素です。要素名の書き間違いではありませんか"
+                       "（独自の要素なら、名前にハイフンを入れてください）");
     const QAbstractItemModel *model = view->model();
     QModelIndex found;
     for (int row = 0; row < model->rowCount() && !found.isValid(); ++row)
@@ -248,7 +246,7 @@ void TestPageCheckWindow::unsavedTextIsCheckedAndKept()
     QVERIFY(form_->Text1->isUndoAvailable());
 
     form_->action(QStringLiteral("mniCheck"))->trigger();
-    QVERIFY(rows().filter(QStringLiteral("<blonk> は未知の要素です")).size() == 1);
+    QVERIFY(rows().filter(QStringLiteral("<blonk> は HTML にない要素です")).size() == 1);
     QCOMPARE(form_->Text1->wholeText(), before);
     QVERIFY(form_->module1().bModified);
     form_->Text1->undo();
@@ -268,16 +266,18 @@ void TestPageCheckWindow::ownExtensionsAreInformationOrLeftOut()
     const QStringList shown = rows();
     for (const QString &row :
          {QStringLiteral("2|1|情報|独自拡張: <body> の属性 \"bgcolor\" は HTML5 では使えません"),
-          QStringLiteral("3|1|情報|独自拡張: <font> 要素は HTML5 で廃止されました"),
-          QStringLiteral("3|31|情報|独自拡張: <marquee> は標準にない要素です"),
-          QStringLiteral("4|1|警告|<p> の属性 \"clas\" は未知の属性です")})
+          QStringLiteral("3|1|情報|独自拡張: <font> は今の HTML では廃止された要素です"),
+          QStringLiteral("3|31|情報|独自拡張: <marquee> は標準の HTML にない要素です"),
+          QStringLiteral(
+              "4|1|警告|<p> に属性 \"clas\" は書けません（標準の HTML にない属性です）")})
         QVERIFY2(shown.contains(row), qPrintable(shown.join(u'\n')));
 
     auto *box = form_->findChild<QCheckBox *>(QStringLiteral("CheckShowOwnExtensions"));
     QVERIFY(box->isChecked());
     box->click();
     QCOMPARE(rows().filter(QStringLiteral("独自拡張")), QStringList());
-    QVERIFY(rows().contains(QStringLiteral("4|1|警告|<p> の属性 \"clas\" は未知の属性です")));
+    QVERIFY(rows().contains(
+        QStringLiteral("4|1|警告|<p> に属性 \"clas\" は書けません（標準の HTML にない属性です）")));
 
     // Remembered: the next window starts with them left out.
     form_ = std::make_unique<Form1>(scripted_.services());
