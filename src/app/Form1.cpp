@@ -4,6 +4,7 @@
 #include "app/DocumentCommands.h"
 #include "app/DocumentRecovery.h"
 #include "app/FileDrop.h"
+#include "app/GrepCommands.h"
 #include "app/HelpCommands.h"
 #include "app/LivePreview.h"
 #include "app/MainMenu.h"
@@ -84,6 +85,7 @@ Form1::Form1(Services services, QWidget *parent)
     new FileDrop(*this);
     LivePreview::attach(*this, *preview);
     new PageCheckCommands(*this);
+    new GrepCommands(*this);
 
     form5 = new Form5Host(*this, module1_, *Text1);
     palette = new Palette(*this, module1_, *Text1, *form5);

@@ -55,6 +55,7 @@ const Menu kMenus[] = {
       {"mniBar5", "-"},
       {"mniFind", "検索(&I)..."},
       {"mniTikan", "置換(&E)..."},
+      {"mniGrep", "ファイルから検索(&G)"},
       {"mnuHenkan", nullptr},
       {"mniBar6", "-"},
       {"mniAll", "全て選択(&A)"},

@@ -31,6 +31,7 @@ const ItemKeys kShortcuts[] = {
     {"mniAll", {QKeySequence(Qt::CTRL | Qt::Key_A)}},
     {"mniFind", {QKeySequence(Qt::CTRL | Qt::Key_F)}},
     {"mniTikan", {QKeySequence(Qt::CTRL | Qt::Key_H)}},
+    {"mniGrep", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)}},
     {"mniFindNext", {QKeySequence(Qt::Key_F3)}},
 };
 

@@ -2,6 +2,8 @@
 
 #include <QChar>
 #include <array>
+#include <memory>
+#include <mutex>
 
 namespace
 {
@@ -38,27 +40,39 @@ char16_t foldKana(char16_t unit)
     return unit;
 }
 
-char16_t foldOne(char16_t unit)
+char16_t foldOne(char16_t unit, unsigned folds)
 {
     if (QChar::isSurrogate(unit))
         return unit;
-    const char16_t narrow = foldWidth(unit);
-    const char32_t caseFolded = QChar::toCaseFolded(char32_t(narrow));
+    if (folds & FoldTable::Width)
+        unit = foldWidth(unit);
     // Simple case folding keeps every BMP character in the BMP.
-    return foldKana(char16_t(caseFolded));
+    if (folds & FoldTable::Case)
+        unit = char16_t(QChar::toCaseFolded(char32_t(unit)));
+    return folds & FoldTable::Kana ? foldKana(unit) : unit;
 }
 
 using Table = std::array<char16_t, 0x10000>;
 
+const Table &table(unsigned folds)
+{
+    // One table for each set of folds, built at its first use.
+    static std::array<std::once_flag, FoldTable::All + 1> built;
+    static std::array<std::unique_ptr<Table>, FoldTable::All + 1> tables;
+    folds &= FoldTable::All;
+    std::call_once(built[folds], [folds] {
+        auto t = std::make_unique<Table>();
+        for (std::size_t unit = 0; unit < t->size(); ++unit)
+            (*t)[unit] = foldOne(char16_t(unit), folds);
+        tables[folds] = std::move(t);
+    });
+    return *tables[folds];
+}
+
 const Table &table()
 {
-    static const Table built = [] {
-        Table t{};
-        for (std::size_t unit = 0; unit < t.size(); ++unit)
-            t[unit] = foldOne(char16_t(unit));
-        return t;
-    }();
-    return built;
+    static const Table &all = table(FoldTable::All);
+    return all;
 }
 
 } // namespace
@@ -74,6 +88,20 @@ char16_t fold(char16_t unit)
 void foldInto(QStringView source, char16_t *destination)
 {
     const char16_t *units = table().data();
+    const char16_t *from = source.utf16();
+    const qsizetype size = source.size();
+    for (qsizetype i = 0; i < size; ++i)
+        destination[i] = units[from[i]];
+}
+
+const char16_t *tableFor(unsigned folds)
+{
+    return table(folds).data();
+}
+
+void foldInto(QStringView source, char16_t *destination, unsigned folds)
+{
+    const char16_t *units = tableFor(folds);
     const char16_t *from = source.utf16();
     const qsizetype size = source.size();
     for (qsizetype i = 0; i < size; ++i)

@@ -19,4 +19,17 @@ void foldInto(QStringView source, char16_t *destination);
 
 QString folded(QStringView text);
 
+// The comparisons folded one by one, for the search across files whose
+// options each fold one of them.
+enum Fold : unsigned {
+    Case = 1,
+    Kana = 2,
+    Width = 4,
+    All = Case | Kana | Width,
+};
+
+// The table of the folds chosen: the folded form of each code unit.
+const char16_t *tableFor(unsigned folds);
+void foldInto(QStringView source, char16_t *destination, unsigned folds);
+
 } // namespace FoldTable

@@ -83,11 +83,12 @@ void TestForm1::menusHoldTheirItemsInOrder_data()
                                          "mniBar3",     "mniExit", "mniBar13"};
     QTest::newRow("edit") << "mnuHenshu"
                           << "編集(&E)"
-                          << QStringList{"mniUndo", "mniBar4",     "mniCut",    "mniCopy",
-                                         "mniPest", "mniFail",     "mniElase",  "mniBar5",
-                                         "mniFind", "mniTikan",    "mnuHenkan", "mniBar6",
-                                         "mniAll",  "mniNow",      "mniHakusi", "mniBar12",
-                                         "mniRedo", "mniFindNext", "mniBar16",  "mniEditTag"};
+                          << QStringList{"mniUndo",   "mniBar4",  "mniCut",      "mniCopy",
+                                         "mniPest",   "mniFail",  "mniElase",    "mniBar5",
+                                         "mniFind",   "mniTikan", "mniGrep",     "mnuHenkan",
+                                         "mniBar6",   "mniAll",   "mniNow",      "mniHakusi",
+                                         "mniBar12",  "mniRedo",  "mniFindNext", "mniBar16",
+                                         "mniEditTag"};
     QTest::newRow("conversions") << "mnuHenkan"
                                  << "文字列一括変換(&H)"
                                  << QStringList{"mnuHenkanKomozi", "mnuHenkanOomozi",
