@@ -4,11 +4,14 @@
 #include "document/DocumentCodec.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <functional>
 #include <unicode/ucnv.h>
 
@@ -85,6 +88,27 @@ void resetPeakResident()
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
+}
+
+namespace
+{
+
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+double idleCpuSeconds(int milliseconds)
+{
+    const double cpuBefore = processCpuSeconds();
+    QEventLoop idle;
+    QTimer::singleShot(milliseconds, &idle, &QEventLoop::quit);
+    idle.exec();
+    return processCpuSeconds() - cpuBefore;
 }
 
 void icuDecodeFile(benchmark::State &state, const QString &path, const char *converterName)

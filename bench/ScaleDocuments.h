@@ -30,6 +30,10 @@ double peakResidentBytes();
 // Starts a new peak from the memory in use now.
 void resetPeakResident();
 
+// The processor time this process takes while its event loop runs for
+// `milliseconds` with nothing to do but what the program gives itself.
+double idleCpuSeconds(int milliseconds);
+
 // The baseline: a plain ICU decode of the file's bytes with the named
 // converter into UTF-16, once per iteration.
 void icuDecodeFile(benchmark::State &state, const QString &path, const char *converterName);

@@ -9,14 +9,11 @@
 #include "platform/scripted/ScriptedServices.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QKeyEvent>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <ctime>
 #include <memory>
 
 namespace
@@ -110,26 +107,14 @@ void BM_IcuDecodeUtf8(benchmark::State &state)
     icuDecodeFile(state, documentFile(state), "UTF-8");
 }
 
-double processCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 // The processor time that the shown, focused window with the caret at the
 // end takes in two seconds of doing nothing (the caret blinking), reported
 // as the iteration's time.
 void BM_IdleWindow(benchmark::State &state)
 {
     ShownWindow window(documentFile(state));
-    for (auto _ : state) {
-        const double cpuBefore = processCpuSeconds();
-        QEventLoop idle;
-        QTimer::singleShot(2000, &idle, &QEventLoop::quit);
-        idle.exec();
-        state.SetIterationTime(processCpuSeconds() - cpuBefore);
-    }
+    for (auto _ : state)
+        state.SetIterationTime(idleCpuSeconds(2000));
 }
 
 void sizesAndShapes(benchmark::internal::Benchmark *benchmark)
