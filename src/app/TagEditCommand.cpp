@@ -3,6 +3,8 @@
 #include "app/AppWindow.h"
 #include "app/TagEditFamilies.h"
 #include "editor/TextBox.h"
+#include "palette/Form2.h"
+#include "palette/Palette.h"
 #include "panels/Form5Host.h"
 #include "panels/Form6Host.h"
 #include "panels/StyleSheetPanel.h"
@@ -104,9 +106,11 @@ void TagEditCommand::mniEditTag_Click()
     if (!family)
         return say(kNotEditable, kMessageTimeout);
 
-    editing_ = Editing{position(range.start), position(range.end), endTag, *tag, family, {}};
+    editing_ =
+        Editing{position(range.start), position(range.end), endTag, *tag, family, {}, {}, {}};
     showTab(family->tab);
     family->show(panels_, *tag);
+    editing_->paletteColor = panels_.palette->form2().currentColor();
     say(QStringLiteral("編集中: <%1>（ボタンで置き換え、Esc で取り消し）")
             .arg(tag->name.toLower()));
 }
@@ -161,7 +165,8 @@ void TagEditCommand::editRule(std::string_view text, long textStart,
     const auto position = [&](std::size_t inText) {
         return box.position(int(textStart + long(inText)));
     };
-    editing_ = Editing{position(rule.start), position(rule.end), givenIn, {}, nullptr, block};
+    editing_ = Editing{
+        position(rule.start), position(rule.end), givenIn, {}, nullptr, block, selector, {}};
     showTab(kStyleSheetTab);
     panels_.styleSheetPanel->show(*settings);
     say(QStringLiteral("編集中: %1{…}（ボタンで置き換え、Esc で取り消し）")
@@ -203,8 +208,10 @@ bool TagEditCommand::take(const TagPair &pair)
     const QString &built = pair.withoutSelection;
     // An attribute text (a body colour, a style or class attribute) is set
     // in the tag.
-    if (const auto attributes = builtAttributes(built)) {
-        replace(tagWithAttributes(editing_->tag, *attributes), editing_->tag.name);
+    if (auto attributes = builtAttributes(built)) {
+        keepUntouchedColors(*attributes);
+        const TagFamily &family = *editing_->family;
+        replace(tagWithAttributes(editing_->tag, *attributes, family.known, family.same));
         return true;
     }
     // The start tag the panel built, if it is one of the family's.
@@ -219,12 +226,37 @@ bool TagEditCommand::take(const TagPair &pair)
         cancel();
         return false;
     }
-    replace(replacementTag(built.left(close + 1), *tag, editing_->tag, family->known), tag->name);
+    StartTag madeTag = *tag;
+    keepUntouchedColors(madeTag.attributes);
+    const StartTag rewritten = rewrittenTag(editing_->tag, madeTag, family->known, family->same);
+    replace(rewritten.written(), rewritten.name);
     return true;
 }
 
+// The palette only shows where it stands: when its OK is pressed without
+// moving it from the colour it showed when the editing began, the colour
+// it gives is not the user's change. The tag keeps its own colour, or
+// stays without one.
+void TagEditCommand::keepUntouchedColors(QList<TagAttribute> &attributes) const
+{
+    const QColor shown = editing_->paletteColor;
+    if (!shown.isValid() || panels_.palette->form2().currentColor() != shown)
+        return;
+    for (qsizetype i = attributes.size(); i-- > 0;) {
+        TagAttribute &attribute = attributes[i];
+        if (!attribute.value.startsWith(u'#') || QColor::fromString(attribute.value) != shown)
+            continue;
+        if (const TagAttribute *own = editing_->tag.find(attribute.name))
+            attribute = *own;
+        else
+            attributes.removeAt(i);
+    }
+}
+
 // The rule the style sheet panel builds (for a class, or a tag and class)
-// replaces the rule, keeping the declarations the panel does not write.
+// is written over the rule: the selector as written unless the panel now
+// reads it as another one, the declarations whose controls changed in
+// their places, everything else as it was.
 bool TagEditCommand::takeRule(const TagPair &pair)
 {
     const auto rule = builtStyleRule(pair.withoutSelection);
@@ -232,7 +264,11 @@ bool TagEditCommand::takeRule(const TagPair &pair)
         cancel();
         return false;
     }
-    replace(rule->first + u'{' + styleWithKept(rule->second, *editing_->ruleBlock) + u'}');
+    const QString &block = *editing_->ruleBlock;
+    const QString &selector = editing_->ruleSelector;
+    const bool sameSelector = readStyleRule(selector, block) == readStyleRule(rule->first, block);
+    replace((sameSelector ? selector : rule->first) + u'{' + styleChanged(block, rule->second) +
+            u'}');
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "panels/StartTag.h"
 #include "panels/StyleRuleAtCaret.h"
 
+#include <QColor>
 #include <optional>
 #include <string_view>
 
@@ -56,6 +57,8 @@ private:
         StartTag tag;
         const TagFamily *family;
         std::optional<QString> ruleBlock; // the content of the rule's block
+        QString ruleSelector;             // the rule's selector as written
+        QColor paletteColor;              // where the palette stood at the start
     };
 
     // The tag tabs shown, on `tab`, and Esc ready to end the editing.
@@ -70,6 +73,7 @@ private:
     void editRule(std::string_view text, long textStart, const StyleRuleAtCaret::Found &found,
                   const std::optional<Range> &givenIn);
     bool takeRule(const TagPair &pair);
+    void keepUntouchedColors(QList<TagAttribute> &attributes) const;
     void caretMoved();
     // The end tag of the edited element, for renaming it with its start tag.
     std::optional<Range> endTagOf(const Editing &editing) const;

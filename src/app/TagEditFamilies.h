@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/TagReplacement.h"
+
 #include <QStringList>
 
 struct StartTag;
@@ -18,6 +20,9 @@ struct TagFamily {
     bool renames;
     int tab;
     void (*show)(const TagPanels &form, const StartTag &tag);
+    // Whether two tags of the family read the same in the panel: a change
+    // the panel writes is kept only where it changes that reading.
+    SameReading same;
 };
 
 // The family whose panel builds the tag, or null for a tag no panel builds.

@@ -132,13 +132,13 @@ std::optional<FontReading> readFont(const StartTag &tag)
     }
     if (tag.is(u"basefont")) {
         r.button = FontButton::BaseFont;
-        r.settings.baseFontSize = numberAttribute(tag, "size");
+        r.settings.baseFontSize = boundedNumberAttribute(tag, "size", 1, 7);
         return r;
     }
     if (tag.is(u"font") && (tag.has(u"size") || tag.has(u"face"))) {
         r.button = tag.has(u"size") ? FontButton::FontSize : FontButton::FontFace;
         if (tag.has(u"size"))
-            r.settings.fontSize = numberAttribute(tag, "size");
+            r.settings.fontSize = boundedNumberAttribute(tag, "size", 1, 7);
         r.settings.face = tag.text(u"face");
         return r;
     }

@@ -48,6 +48,7 @@ struct StartTag;
 struct FontReading {
     FontButton button;
     FontSettings settings;
+    bool operator==(const FontReading &) const = default;
 };
 // Nothing for a tag the font panel does not build (a font tag with neither
 // size nor face among them).

@@ -161,7 +161,10 @@ std::optional<FormSettings> readForm(const StartTag &tag)
     if (found == std::end(types))
         return std::nullopt;
     s.kind = int(found->kind);
-    s.value = tag.text(u"value");
+    // Only buttons and text fields are written with their value.
+    if (found->kind != FormElement::Radio && found->kind != FormElement::CheckBox &&
+        found->kind != FormElement::Password)
+        s.value = tag.text(u"value");
     s.checked = tag.has(u"checked");
     if (found->kind == FormElement::Text) {
         s.size = numberAttribute(tag, "size");

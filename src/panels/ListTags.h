@@ -35,6 +35,7 @@ struct StartTag;
 struct ListReading {
     ListButton button;
     ListSettings settings;
+    bool operator==(const ListReading &) const = default;
 };
 ListReading readList(const StartTag &tag);
 inline constexpr const char *kListAttributes[] = {"type"};

@@ -1,81 +1,41 @@
 #include "panels/StartTag.h"
 
+#include "panels/StartTagTokens.h"
+
 namespace
 {
 
-bool isSpace(QChar c)
+char16_t unitOf(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f';
+    return c.unicode();
 }
 
-// The quote that closes the value opened at `open`: the first one that a
-// blank, '/' or the end of the tag follows. Values are written unescaped
-// (a file name may hold a quote), so a quote inside the value is taken as
-// part of it; without such a quote, the first one closes.
-qsizetype closingQuote(QStringView text, qsizetype open)
+// The tag read from the text `tag`, whose name starts at 1.
+std::optional<StartTag> readTag(QStringView tag)
 {
-    const QChar quote = text[open];
-    const qsizetype first = text.indexOf(quote, open + 1);
-    for (qsizetype at = first; at >= 0; at = text.indexOf(quote, at + 1)) {
-        if (at + 1 == text.size() || isSpace(text[at + 1]) || text[at + 1] == u'/')
-            return at;
-    }
-    return first;
-}
-
-// Reads attributes from `at` up to the end of `text` (which holds no '>').
-// A lone '/' is skipped, as browsers do; `selfClosing` tells whether the last
-// thing read was one.
-std::optional<QList<TagAttribute>> readAttributes(QStringView text, qsizetype at, bool *selfClosing)
-{
-    QList<TagAttribute> attributes;
-    bool slash = false;
-    while (true) {
-        const qsizetype spaceStart = at;
-        while (at < text.size() && isSpace(text[at]))
-            ++at;
-        if (at >= text.size())
-            break;
-        if (text[at] == u'/') {
-            slash = true;
-            ++at;
-            continue;
-        }
-        slash = false;
+    const auto read = StartTagTokens::read(tag, 1, std::size_t(tag.size()), unitOf);
+    if (!read || read->end != std::size_t(tag.size()))
+        return std::nullopt;
+    const auto piece = [tag](std::size_t from, std::size_t to) {
+        return tag.mid(qsizetype(from), qsizetype(to - from)).toString();
+    };
+    StartTag start;
+    start.name = piece(1, read->nameEnd);
+    for (const StartTagTokens::Attribute &a : read->attributes) {
         TagAttribute attribute;
-        attribute.leading = text.mid(spaceStart, at - spaceStart).toString();
-        const qsizetype nameStart = at;
-        while (at < text.size() && !isSpace(text[at]) && text[at] != u'=' && text[at] != u'/' &&
-               (at == nameStart || (text[at] != u'"' && text[at] != u'\'')))
-            ++at;
-        attribute.name = text.mid(nameStart, at - nameStart).toString();
-        qsizetype after = at;
-        while (after < text.size() && isSpace(text[after]))
-            ++after;
-        if (after < text.size() && text[after] == u'=') {
-            at = after + 1;
-            while (at < text.size() && isSpace(text[at]))
-                ++at;
-            attribute.hasValue = true;
-            if (at < text.size() && (text[at] == u'"' || text[at] == u'\'')) {
-                const qsizetype close = closingQuote(text, at);
-                if (close < 0)
-                    return std::nullopt;
-                attribute.value = text.mid(at + 1, close - at - 1).toString();
-                at = close + 1;
-            } else {
-                const qsizetype valueStart = at;
-                while (at < text.size() && !isSpace(text[at]))
-                    ++at;
-                attribute.value = text.mid(valueStart, at - valueStart).toString();
-            }
-        }
-        attribute.text = text.mid(nameStart, at - nameStart).toString();
-        attributes.append(attribute);
+        attribute.name = piece(a.name, a.nameEnd);
+        attribute.hasValue = a.hasValue;
+        if (a.hasValue)
+            attribute.value = piece(a.valueFrom, a.valueTo);
+        attribute.leading = piece(a.leading, a.name);
+        attribute.text = piece(a.name, a.end);
+        if (a.quote)
+            attribute.quote = QChar(a.quote);
+        start.attributes.append(attribute);
     }
-    if (selfClosing)
-        *selfClosing = slash;
-    return attributes;
+    start.trailing = piece(read->trailing, read->end - 1);
+    start.selfClosing = read->selfClosing;
+    return start;
 }
 
 } // namespace
@@ -111,33 +71,34 @@ QString StartTag::text(QStringView attribute) const
     return value(attribute).value_or(QString());
 }
 
+QString StartTag::written() const
+{
+    QString tag = u'<' + name;
+    for (const TagAttribute &a : attributes)
+        tag += a.leading + a.text;
+    return tag + trailing + u'>';
+}
+
 std::optional<StartTag> parseStartTag(QStringView tag)
 {
-    if (tag.size() < 3 || tag.front() != u'<' || tag.back() != u'>' || !isTagNameStart(tag[1]))
+    if (tag.size() < 3 || tag.front() != u'<' || !isTagNameStart(tag[1]))
         return std::nullopt;
-    const QStringView inside = tag.mid(1, tag.size() - 2);
-    qsizetype at = 0;
-    while (at < inside.size() && !isSpace(inside[at]) && inside[at] != u'/')
-        ++at;
-    StartTag start;
-    start.name = inside.left(at).toString();
-    auto attributes = readAttributes(inside, at, &start.selfClosing);
-    if (!attributes)
-        return std::nullopt;
-    start.attributes = *attributes;
-    return start;
+    return readTag(tag);
 }
 
 std::optional<QList<TagAttribute>> parseAttributes(QStringView text)
 {
     if (text.contains(u'<') || text.contains(u'>'))
         return std::nullopt;
-    auto attributes = readAttributes(text, 0, nullptr);
-    if (!attributes || attributes->isEmpty())
+    const QString tag = QStringLiteral("<a ") + text.toString() + u'>';
+    const auto read = readTag(tag);
+    if (!read || read->attributes.isEmpty() || !read->trailing.trimmed().isEmpty())
         return std::nullopt;
-    for (const TagAttribute &a : *attributes) {
-        if (a.name.isEmpty() || !isTagNameStart(a.name[0]))
+    for (const TagAttribute &a : read->attributes) {
+        if (!isTagNameStart(a.name[0]))
             return std::nullopt;
     }
+    QList<TagAttribute> attributes = read->attributes;
+    attributes.front().leading.remove(0, 1); // the blank put after "<a"
     return attributes;
 }

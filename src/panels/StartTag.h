@@ -13,18 +13,22 @@ struct TagAttribute {
     QString name;
     QString value;
     bool hasValue = false;
-    QString leading; // the white space before the name
+    QString leading; // the blanks (and stray slashes) before the name
     QString text;    // name, '=', and the value with its quotes
+    QChar quote;     // '"', '\'' or none for an unquoted value
 
     bool operator==(const TagAttribute &) const = default;
 };
 
 // A start tag read as browsers read it: element and attribute names in any
 // letter case, values in double quotes, single quotes or none, attributes
-// without a value, in any order, with line breaks between them.
+// without a value, in any order, with line breaks between them. A repeated
+// attribute stays in the list (it is written back) but only the first one
+// counts.
 struct StartTag {
     QString name; // as written
     QList<TagAttribute> attributes;
+    QString trailing;         // what stands between the last attribute and '>'
     bool selfClosing = false; // written "<name ... />"
 
     // Names compare without regard to letter case.
@@ -36,6 +40,8 @@ struct StartTag {
     std::optional<QString> value(QStringView attribute) const;
     // The value, or an empty text when the attribute is missing.
     QString text(QStringView attribute) const;
+    // The tag written back: its text as read, with whatever was changed.
+    QString written() const;
 };
 
 // Reads a start tag from its '<' to its '>' (the text holds exactly that).

@@ -166,29 +166,130 @@ bool isWholeNumber(QStringView text)
            std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
-// Takes the declaration into `d` when it is one the panel writes (a size
-// only in whole points, an image only as url(...)); false for any other.
-bool readDeclaration(StyleDeclarations &d, const StyleDeclaration &declaration)
+// The control a declaration the panel writes is shown in.
+enum class Field { Font, Size, Color, Background, Image };
+
+// The field a declaration is read into (a size only in whole points, an
+// image only as url(...)); nothing for a declaration the panel does not
+// write.
+std::optional<Field> fieldOf(const StyleDeclaration &declaration)
 {
     const QString property = declaration.property.toLower();
     const QString &value = declaration.value;
-    if (property == u"font-family") {
-        d.font = value;
-    } else if ((property == u"font-size" || property == u"font") &&
-               value.endsWith(u"pt", Qt::CaseInsensitive) &&
-               isWholeNumber(QStringView(value).chopped(2).trimmed())) {
-        d.size = value.chopped(2).trimmed();
-    } else if (property == u"color") {
-        d.color = value;
-    } else if (property == u"background") {
-        d.background = value;
-    } else if (property == u"background-image" && value.startsWith(u"url(") &&
-               value.endsWith(u')')) {
-        d.image = value.mid(4, value.size() - 5);
-    } else {
+    if (property == u"font-family")
+        return Field::Font;
+    if ((property == u"font-size" || property == u"font") &&
+        value.endsWith(u"pt", Qt::CaseInsensitive) &&
+        isWholeNumber(QStringView(value).chopped(2).trimmed()))
+        return Field::Size;
+    if (property == u"color")
+        return Field::Color;
+    if (property == u"background" || property == u"background-color")
+        return Field::Background;
+    if (property == u"background-image" && value.startsWith(u"url(") && value.endsWith(u')'))
+        return Field::Image;
+    return std::nullopt;
+}
+
+// The declaration's value as its control shows it.
+QString shownValue(Field field, const QString &value)
+{
+    switch (field) {
+    case Field::Size:
+        return value.chopped(2).trimmed();
+    case Field::Image:
+        return value.mid(4, value.size() - 5);
+    default:
+        return value;
+    }
+}
+
+// Takes the declaration into `d` when it is one the panel writes; false
+// for any other.
+bool readDeclaration(StyleDeclarations &d, const StyleDeclaration &declaration)
+{
+    const std::optional<Field> field = fieldOf(declaration);
+    if (!field)
         return false;
+    const QString shown = shownValue(*field, declaration.value);
+    switch (*field) {
+    case Field::Font:
+        d.font = shown;
+        break;
+    case Field::Size:
+        d.size = shown;
+        break;
+    case Field::Color:
+        d.color = shown;
+        break;
+    case Field::Background:
+        d.background = shown;
+        break;
+    case Field::Image:
+        d.image = shown;
+        break;
     }
     return true;
+}
+
+// The last declaration of the list read into `field`: the one that counts.
+const StyleDeclaration *declarationFor(const QList<StyleDeclaration> &list, Field field)
+{
+    const StyleDeclaration *found = nullptr;
+    for (const StyleDeclaration &declaration : list) {
+        if (fieldOf(declaration) == field)
+            found = &declaration;
+    }
+    return found;
+}
+
+// Whether two declarations show the same in their control; colours and
+// sizes in any letter case.
+bool showsSame(Field field, const StyleDeclaration *a, const StyleDeclaration *b)
+{
+    if (!a || !b)
+        return a == b;
+    const Qt::CaseSensitivity cs =
+        field == Field::Font || field == Field::Image ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    return shownValue(field, a->value).compare(shownValue(field, b->value), cs) == 0;
+}
+
+// The range of a declaration that is dropped: with the semicolon and blanks
+// after it, or for the last one the semicolon and blanks before it.
+std::pair<qsizetype, qsizetype> droppedRange(const QString &list, const StyleDeclaration &d)
+{
+    qsizetype from = d.at;
+    qsizetype to = d.at + d.text.size();
+    qsizetype after = to;
+    while (after < list.size() && list[after].isSpace())
+        ++after;
+    if (after < list.size() && list[after] == u';') {
+        to = after + 1;
+        while (to < list.size() && list[to].isSpace())
+            ++to;
+        return {from, to};
+    }
+    qsizetype before = from;
+    while (before > 0 && list[before - 1].isSpace())
+        --before;
+    if (before > 0 && list[before - 1] == u';')
+        from = before - 1;
+    return {from, to};
+}
+
+// The list with a declaration added after its last one.
+QString withDeclaration(const QString &list, const QString &declaration)
+{
+    qsizetype end = list.size();
+    while (end > 0 && list[end - 1].isSpace())
+        --end;
+    const QString kept = list.left(end);
+    const QString tail = list.mid(end);
+    if (kept.isEmpty())
+        return declaration + tail;
+    if (kept.endsWith(u';'))
+        return kept + declaration + u';' + tail;
+    return kept + u';' + declaration + tail;
 }
 
 // A class name as a selector holds it: letters, digits, '-', '_' and any
@@ -219,17 +320,43 @@ StyleDeclarations readStyleDeclarations(const QString &style)
     return d;
 }
 
-QString styleWithKept(const QString &built, const QString &original)
+QString styleChanged(const QString &original, const QString &built, bool drops)
 {
-    QStringList all;
-    if (!built.isEmpty())
-        all << built;
-    StyleDeclarations ignored;
-    for (const StyleDeclaration &declaration : splitDeclarations(original)) {
-        if (!readDeclaration(ignored, declaration))
-            all << declaration.text;
+    const QList<StyleDeclaration> old = splitDeclarations(original);
+    const QList<StyleDeclaration> made = splitDeclarations(built);
+    struct Edit {
+        qsizetype from;
+        qsizetype to;
+        QString text;
+    };
+    QList<Edit> edits;
+    QStringList added;
+    for (Field field : {Field::Font, Field::Size, Field::Color, Field::Background, Field::Image}) {
+        const StyleDeclaration *was = declarationFor(old, field);
+        const StyleDeclaration *now = declarationFor(made, field);
+        if (showsSame(field, was, now))
+            continue;
+        if (was && now) {
+            // The new value in the old declaration's place and property.
+            const qsizetype value = was->at + was->text.size() - was->value.size();
+            edits.append({value, value + was->value.size(), now->value});
+        } else if (was) {
+            if (!drops)
+                continue;
+            const auto [from, to] = droppedRange(original, *was);
+            edits.append({from, to, QString()});
+        } else {
+            added << now->text;
+        }
     }
-    return all.join(QLatin1Char(';'));
+    std::sort(edits.begin(), edits.end(),
+              [](const Edit &a, const Edit &b) { return a.from > b.from; });
+    QString list = original;
+    for (const Edit &edit : edits)
+        list.replace(edit.from, edit.to - edit.from, edit.text);
+    for (const QString &declaration : added)
+        list = withDeclaration(list, declaration);
+    return list;
 }
 
 std::optional<StyleSheetSettings> readStyleSheet(const StartTag &tag)

@@ -66,10 +66,12 @@ struct StartTag;
 // The declarations of a style attribute read back; ones the panel does not
 // write are not read.
 StyleDeclarations readStyleDeclarations(const QString &style);
-// The declaration list the panel built, then the declarations of the
-// `original` list that the panel does not write, in their order and
-// spelling: what a rewritten style keeps.
-QString styleWithKept(const QString &built, const QString &original);
+// The `original` declaration list with what the panel `built` written over
+// it: a declaration whose control shows another value gets the new value in
+// its place and property (background-color stays background-color), one
+// the panel leaves out is dropped (when it `drops` them), a new one is added
+// at the end; all else stays as written.
+QString styleChanged(const QString &original, const QString &built, bool drops = true);
 // A start tag that Command29 builds, read back: a target tag with a style
 // (kind 0, the whole tag), a span with a style (kind 1), a link to a style
 // sheet (kind 2). Nothing for any other tag.

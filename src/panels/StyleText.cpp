@@ -5,10 +5,14 @@
 namespace
 {
 
-StyleDeclaration declarationOf(QStringView text)
+StyleDeclaration declarationOf(QStringView text, qsizetype at)
 {
     StyleDeclaration declaration;
     declaration.text = text.trimmed().toString();
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks].isSpace())
+        ++blanks;
+    declaration.at = at + blanks;
     const qsizetype colon = declaration.text.indexOf(u':');
     if (colon < 0) {
         declaration.property = declaration.text;
@@ -29,7 +33,7 @@ QList<StyleDeclaration> splitDeclarations(QStringView list)
     const auto add = [&](qsizetype end) {
         const QStringView text = list.mid(start, end - start);
         if (!text.trimmed().isEmpty())
-            declarations.append(declarationOf(text));
+            declarations.append(declarationOf(text, start));
         start = end + 1;
     };
     for (qsizetype i = 0; i < list.size(); ++i) {

@@ -12,6 +12,7 @@ struct StyleDeclaration {
     QString property;
     QString value;
     QString text;
+    qsizetype at = 0; // where the text starts in the list
 };
 
 // The declarations of a declaration list, split at the semicolons that stand

@@ -41,12 +41,14 @@ TagPair buildTableTag(const TableSettings &s)
 TableSettings readTable(const StartTag &tag)
 {
     TableSettings s;
-    s.width = numberAttribute(tag, "width");
-    s.height = numberAttribute(tag, "height");
-    s.percent = isPercentAttribute(tag, s.width ? "width" : "height");
-    s.border = numberAttribute(tag, "border");
-    s.cellspacing = numberAttribute(tag, "cellspacing");
-    s.cellpadding = numberAttribute(tag, "cellpadding");
+    // Numbers as far as the panel's bars reach.
+    s.percent = isPercentAttribute(tag, numberAttribute(tag, "width") ? "width" : "height");
+    const int widest = s.percent ? 100 : 1000;
+    s.width = boundedNumberAttribute(tag, "width", 0, widest);
+    s.height = boundedNumberAttribute(tag, "height", 0, widest);
+    s.border = boundedNumberAttribute(tag, "border", 0, 99);
+    s.cellspacing = boundedNumberAttribute(tag, "cellspacing", 0, 99);
+    s.cellpadding = boundedNumberAttribute(tag, "cellpadding", 0, 99);
     s.cellColor = optionalAttribute(tag, "bgcolor");
     s.borderColor = optionalAttribute(tag, "bordercolor");
     s.background = tag.text(u"background");

@@ -1,6 +1,7 @@
 #include "panels/TagAtCaret.h"
 
 #include "editor/TagMatch.h"
+#include "panels/StartTagTokens.h"
 
 #include <algorithm>
 #include <cstring>
@@ -94,25 +95,13 @@ std::optional<std::size_t> openingBefore(std::string_view before, std::string_vi
 
 std::optional<std::size_t> tagEnd(std::string_view text, std::size_t start)
 {
-    const std::size_t limit = std::min(text.size(), start + kLongestTag);
-    bool afterEquals = false;
-    for (std::size_t i = start + 1; i < limit; ++i) {
-        const char c = text[i];
-        if (c == '>')
-            return i + 1;
-        if (afterEquals && (c == '"' || c == '\'')) {
-            const std::size_t close = text.substr(0, limit).find(c, i + 1);
-            if (close == std::string_view::npos)
-                return std::nullopt;
-            i = close;
-            afterEquals = false;
-        } else if (c == '=') {
-            afterEquals = true;
-        } else if (!isSpace(c)) {
-            afterEquals = false;
-        }
-    }
-    return std::nullopt;
+    const std::size_t name = start + 1 + (start + 1 < text.size() && text[start + 1] == '/');
+    const auto tag = StartTagTokens::read(text, name, start + kLongestTag, [](char c) {
+        return char16_t(static_cast<unsigned char>(c));
+    });
+    if (!tag)
+        return std::nullopt;
+    return tag->end;
 }
 
 std::optional<Range> endTagAfter(std::string_view after, std::string_view name)
@@ -139,14 +128,10 @@ Found find(std::string_view text, std::size_t caret)
         from = caret - 1;
     const std::size_t floor = from > kLongestTag ? from - kLongestTag : 0;
     std::size_t start = std::string_view::npos;
-    for (std::size_t i = from; i-- > floor;) {
-        if (text[i] == '<') {
-            start = i;
-            break;
-        }
-        if (text[i] == '>')
-            return {};
-    }
+    // A '>' on the way may stand in a quoted value: whether the tag found
+    // holds the caret is told by where it ends.
+    if (const void *hit = memrchr(text.data() + floor, '<', from - floor))
+        start = std::size_t(static_cast<const char *>(hit) - text.data());
     if (start == std::string_view::npos) {
         if (floor == 0)
             return {};

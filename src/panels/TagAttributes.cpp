@@ -3,6 +3,7 @@
 #include "panels/StartTag.h"
 
 #include <QStringList>
+#include <algorithm>
 
 QString sizeAttribute(const char *name, int value, const QString &unit)
 {
@@ -36,6 +37,11 @@ int numberAttribute(const StartTag &tag, const char *name)
     while (digits < value.size() && value[digits].isDigit() && digits < 9)
         ++digits;
     return value.left(digits).toInt();
+}
+
+int boundedNumberAttribute(const StartTag &tag, const char *name, int minimum, int maximum)
+{
+    return std::clamp(numberAttribute(tag, name), minimum, maximum);
 }
 
 bool isPercentAttribute(const StartTag &tag, const char *name)

@@ -26,6 +26,9 @@ struct StartTag;
 // none or the attribute is missing.
 int numberAttribute(const StartTag &tag, const char *name);
 
+// That number brought within what a control can show, [minimum, maximum].
+int boundedNumberAttribute(const StartTag &tag, const char *name, int minimum, int maximum);
+
 // Whether the value of the attribute ends in "%".
 bool isPercentAttribute(const StartTag &tag, const char *name);
 

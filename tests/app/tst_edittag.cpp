@@ -55,6 +55,36 @@ class TestEditTag : public QObject, public TagTabDriver
     }
 
     QString status() const { return form->statusBar()->currentMessage(); }
+
+    // Answers the next modal dialog with its OK as it stands, and any the
+    // OK opens in turn; nothing when no dialog opens.
+    void acceptDialogs()
+    {
+        QTimer::singleShot(0, this, [this] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (auto *palette = qobject_cast<Form2 *>(dialog)) {
+                acceptDialogs();
+                palette->Command1->click();
+            } else if (auto *rule = qobject_cast<Form5 *>(dialog)) {
+                rule->Command1_0->click();
+            } else if (auto *prompt = qobject_cast<Form6 *>(dialog)) {
+                prompt->Command1_0->click();
+            }
+        });
+    }
+
+    // Presses the button that Ctrl+E put the keyboard on, with Space as a
+    // user would, and OK in every dialog it opens, the palette too.
+    void pressKeyboardButton()
+    {
+        QWidget *button = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QPushButton *>(button));
+        acceptDialogs();
+        QTest::keyClick(button, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        if (Form2 &palette = form->palette->form2(); palette.isVisible())
+            palette.Command1->click();
+    }
     TagEditCommand *edit() const { return TagEditCommand::of(*form); }
 
 private slots:
@@ -149,6 +179,108 @@ private slots:
         QCOMPARE(form->TabStrip1->currentIndex(), 1);
     }
 
+    // A page written by hand in many spellings: each tag taken into its
+    // panel and written back with nothing changed leaves the page as it
+    // was, byte for byte.
+    void unchangedInUnchangedOut_data()
+    {
+        QTest::addColumn<QString>("document"); // '|' marks the caret
+
+        const QStringList tags{
+            "<MARQUEE BEHAVIOR=alternate SCROLLAMOUNT=3|>",
+            "<HR SIZE=3 WIDTH=\"80%\" NOSHADE|>",
+            "<hr|>",
+            "<P ALIGN=right|>",
+            "<p align='justify'|>",
+            "<UL TYPE=square|>",
+            "<ol type=\"I\" start=3|>",
+            "<FONT COLOR=\"#FF0000\"\r\n      SIZE=\"+1\"|>",
+            "<font size=+1 face='ＭＳ ゴシック'|>",
+            "<font color=red|>",
+            "<BODY BGCOLOR=\"#FFFFFF\" TEXT='#000080' LINK=blue VLINK=\"purple\"|>",
+            "<body bgcolor=#ffffcc|>",
+            "<div class style|>",
+            "<DIV ALIGN=CENTER|>",
+            "<H2 ALIGN=center|>",
+            "<h3|>",
+            "<TABLE BORDER=1 CELLPADDING=5 WIDTH=\"80%\" BGCOLOR=\"#FFFFFF\" SUMMARY='x'|>",
+            "<table|>",
+            "<TABLE border=150 width=2000|>",
+            "<SPAN STYLE=\"COLOR:#FF0000;Font-Size:12pt\" title=x|>",
+            "<span title='ひと言'|>",
+            "<INPUT TYPE=\"checkbox\" NAME=c VALUE=1 CHECKED|>",
+            "<input type=text name=q size=20 maxlength=40 value=\"検索\"|>",
+            "<META HTTP-EQUIV=\"Refresh\" CONTENT=\"5; URL=next.html\"|>",
+            "<META HTTP-EQUIV=keyword CONTENT=\"日記, 写真\"|>",
+            "<SCRIPT LANGUAGE=\"JavaScript\" TYPE=\"text/javascript\"|>",
+            "<SPACER TYPE=horizontal SIZE=10|>",
+            "<MULTICOL COLS=2 GUTTER=10|>",
+            "<EMBED SRC=\"a.mid\" AUTOSTART=true HIDDEN|>",
+            "<IFRAME SRC=\"a.html\" WIDTH=200 HEIGHT=100 FRAMEBORDER=0|>",
+            "<BGSOUND SRC='a.wav' LOOP=-1|>",
+            "<A NAME=\"top\"|>",
+            "<A HREF=\"#top\"|>",
+            "<a href='mailto:me@x.jp'|>",
+            "<A HREF=\"http://x.jp/\" TARGET=_blank|>",
+        };
+        for (const QString &tag : tags)
+            QTest::newRow(qPrintable(tag)) << "<P>\r\n" + tag + "text</P>\r\n";
+        const QString sheet = QStringLiteral("<STYLE TYPE=\"text/css\">\r\n<!--\r\n%1\r\n-->"
+                                             "\r\n</STYLE>");
+        QTest::newRow("tag rule") << sheet.arg("BODY {background-color:#FFFFCC|}");
+        QTest::newRow("class rule") << sheet.arg(".memo { COLOR: Red; font-size: 10pt |}");
+        QTest::newRow("tag and class rule")
+            << sheet.arg("H1.big{font-size:24pt;background-image:url(x.gif)|}");
+    }
+
+    void unchangedInUnchangedOut()
+    {
+        QFETCH(QString, document);
+        editAt(document);
+        QVERIFY(edit()->isEditing());
+        pressKeyboardButton();
+        QCOMPARE(text->wholeText(), QString(document).remove(u'|'));
+        QVERIFY(!text->isUndoAvailable() || !edit()->isEditing());
+    }
+
+    // One control changed: only the attribute or declaration it writes
+    // changes, in its place and spelling.
+    void oneControlChanged()
+    {
+        // A size over two lines, the colour the font panel does not write.
+        const QString font =
+            QStringLiteral("<FONT COLOR=\"#FF0000\"\r\n      SIZE=\"+1\">x</FONT>");
+        editAt(QStringLiteral("<FONT COLOR=\"#FF0000\"\r\n      SIZE=\"+1\"|>x</FONT>"));
+        find<SpinScrollBar>("VScroll1")->setValue(3);
+        pressKeyboardButton();
+        checkReplaced(font, QStringLiteral("<FONT COLOR=\"#FF0000\"\r\n      SIZE=\"3\">x</FONT>"));
+
+        // A rule's background-color stays background-color; the selector
+        // stays as written.
+        const QString rule =
+            QStringLiteral("<style>\r\nBODY {background-color:#FFFFCC}\r\n</style>");
+        editAt(QStringLiteral("<style>\r\nBODY {back|ground-color:#FFFFCC}\r\n</style>"));
+        QCOMPARE(m().sStyleBackColor, QStringLiteral("#FFFFCC"));
+        onNextModal([](QDialog &dialog) {
+            auto &palette = static_cast<Form2 &>(dialog);
+            palette.sldRed->setValue(255);
+            palette.sldGreen->setValue(255);
+            palette.sldBlue->setValue(0);
+            palette.Command1->click();
+        });
+        click(frame(9), QStringLiteral("Command36"));
+        click(frame(9), QStringLiteral("Command29"));
+        checkReplaced(rule,
+                      QStringLiteral("<style>\r\nBODY {background-color:#FFFF00}\r\n</style>"));
+
+        // An attribute the tag lacks follows the case of its names.
+        const QString list = QStringLiteral("<UL COMPACT>x</UL>");
+        editAt(QStringLiteral("<UL COMPACT|>x</UL>"));
+        find<QComboBox>("Combo2")->setCurrentIndex(1); // "a"
+        click(frame(2), QStringLiteral("Command25"));
+        checkReplaced(list, QStringLiteral("<OL COMPACT TYPE=\"a\">x</OL>"));
+    }
+
     // A table written by hand: the table tab comes up with its values; a
     // changed border replaces the start tag, keeping the attributes the
     // panel does not know in their place and spelling, and the rows.
@@ -173,10 +305,10 @@ private slots:
 
         find<SpinScrollBar>("VScroll5")->setValue(5);
         click(frame(4), QStringLiteral("Command20"));
-        checkReplaced(
-            before, QStringLiteral("<p>\r\n<table  width=\"80%\" border=\"5\" bgcolor=\"#00FF00\" "
-                                   "id=main\r\n  onclick=\"go()\">\r\n<tr><td>x</td></tr>\r\n"
-                                   "</table>"));
+        checkReplaced(before,
+                      QStringLiteral("<p>\r\n<TABLE Border=5 width='80%' bgcolor=#00FF00 "
+                                     "id=main\r\n  onclick=\"go()\">\r\n<tr><td>x</td></tr>\r\n"
+                                     "</table>"));
     }
 
     // In an end tag the start tag of its element is meant, nesting
@@ -191,7 +323,8 @@ private slots:
         find<QComboBox>("Combo2")->setCurrentIndex(1); // "a"
         click(frame(2), QStringLiteral("Command25"));
         checkReplaced(before,
-                      QStringLiteral("<ol type=a>\r\n<li><ol TYPE=i><li>a</ol>\r\n<li>b\r\n</ol>"));
+                      QStringLiteral("<OL TYPE=\"a\">\r\n<li><ol TYPE=i><li>a</ol>\r\n<li>b\r\n"
+                                     "</OL>"));
 
         editAt(QStringLiteral("<UL>\r\n<li><ol TYPE=i><li>a</o|l>\r\n<li>b\r\n</UL>"));
         QCOMPARE(find<QComboBox>("Combo2")->currentText(), QStringLiteral("i"));
@@ -218,8 +351,8 @@ private slots:
         });
         click(frame(0), QStringLiteral("Command14"));
         QCOMPARE(services.commonDialog->shows.back().FileName, QStringLiteral("a b.gif"));
-        checkReplaced(before, QStringLiteral("<img src=\"/home/u/c.gif\" align=\"right\" "
-                                             "height=\"30%\" width=\"50%\" alt=\"写真\">"));
+        checkReplaced(before, QStringLiteral("<IMG SRC='/home/u/c.gif' ALIGN=right WIDTH=50% "
+                                             "HEIGHT=30% alt=\"写真\">"));
     }
 
     // Links: the prompt opens with the address, name or title.
@@ -235,17 +368,17 @@ private slots:
                               << "Command32"
                               << "me@x.jp"
                               << "you@x.jp"
-                              << "<a href=\"mailto:you@x.jp\" class=m>mail</a>";
+                              << "<A HREF='mailto:you@x.jp' class=m>mail</a>";
         QTest::newRow("target") << "<a href=#top>|up</a>"
                                 << "Command65"
                                 << "top"
                                 << "end"
-                                << "<a href=\"#end\">up</a>";
+                                << "<a href=#end>up</a>";
         QTest::newRow("point") << "<a\r\nname=\"here\"|>x</a>"
                                << "Command64"
                                << "here"
                                << "there"
-                               << "<a name=\"there\">x</a>";
+                               << "<a\r\nname=\"there\">x</a>";
         QTest::newRow("external") << "<a href=\"http://x.jp/\" target=_blank>|x</a>"
                                   << "Command63"
                                   << "http://x.jp/"
@@ -285,7 +418,7 @@ private slots:
         });
         click(frame(3), QStringLiteral("Command16"));
         QCOMPARE(services.commonDialog->shows.back().FileName, QStringLiteral("doc/a.html"));
-        QCOMPARE(text->wholeText(), QStringLiteral("<a href=\"/w/b.html\" title=\"新しい\">x</a>"));
+        QCOMPARE(text->wholeText(), QStringLiteral("<a href=\"/w/b.html\" title='新しい'>x</a>"));
     }
 
     // Font size from its end tag; the colour the panel does not write stays.
@@ -297,7 +430,7 @@ private slots:
         QCOMPARE(find<QLabel>("Label8")->text(), QStringLiteral("2"));
         find<SpinScrollBar>("VScroll1")->setValue(5);
         click(frame(1), QStringLiteral("Command9"));
-        checkReplaced(before, QStringLiteral("<font size=\"5\" color=red>x</font>"));
+        checkReplaced(before, QStringLiteral("<font size=5 color=red>x</font>"));
     }
 
     // A heading becomes another through Combo1; its end tag follows.
@@ -308,7 +441,7 @@ private slots:
         QCOMPARE(find<QComboBox>("Combo1")->currentIndex(), 1);
         find<QComboBox>("Combo1")->setCurrentIndex(2);
         click(frame(1), QStringLiteral("Command8"));
-        checkReplaced(before, QStringLiteral("<h3 class=t>題</h3>"));
+        checkReplaced(before, QStringLiteral("<H3 class=t>題</H3>"));
     }
 
     // A body colour: the palette starts from the tag's colour, and its OK
@@ -324,7 +457,7 @@ private slots:
         palette.sldRed->setValue(0);
         palette.Command1->click();
         // The attribute is written as the panel writes it, in its place.
-        checkReplaced(before, QStringLiteral("<body text=#000000 bgcolor=\"#00FFFF\">"));
+        checkReplaced(before, QStringLiteral("<body text=#000000 BGCOLOR=\"#00FFFF\">"));
     }
 
     // A rule: the palette asks for its colour, then the rule dialog shows
@@ -347,9 +480,8 @@ private slots:
             palette.Command1->click();
         });
         click(frame(1), QStringLiteral("Command11"));
-        checkReplaced(
-            before,
-            QStringLiteral("<p>a<hr align=\"center\" size=\"4\" color=\"#102030\" noshade>"));
+        checkReplaced(before,
+                      QStringLiteral("<p>a<HR size=4 noshade color=\"#102030\" align=\"center\">"));
     }
 
     // A form element comes up as one to add, with its kind and values.
@@ -365,8 +497,8 @@ private slots:
         QCOMPARE(find<QLineEdit>("Text3")->text(), QStringLiteral("検索"));
         find<QScrollBar>("HScroll2")->setValue(40);
         click(frame(5), QStringLiteral("Command38"));
-        checkReplaced(before, QStringLiteral("<input type=\"text\" size=\"20\" maxlength=\"40\" "
-                                             "value=\"検索\" name=q>"));
+        checkReplaced(before, QStringLiteral("<INPUT type=text name=q SIZE=20 value='検索' "
+                                             "maxlength=\"40\">"));
     }
 
     // A span's style comes up in the style sheet panel as kind 1.
@@ -385,7 +517,7 @@ private slots:
         find<QScrollBar>("HScroll5")->setValue(14);
         click(frame(9), QStringLiteral("Command29"));
         checkReplaced(before,
-                      QStringLiteral("<span style=\"font-size:14pt;color:#FF0000\" id=s>x</span>"));
+                      QStringLiteral("<span style=\"color:#FF0000; font:14pt\" id=s>x</span>"));
     }
 
     // The declarations the style panel does not write stay, after those it
@@ -399,20 +531,20 @@ private slots:
 
         QTest::newRow("paragraph")
             << "<P STYLE='margin:0 auto; co|lor:red;font: bold 10px serif' id=a>x</P>" << true
-            << "<p style=\"font-size:14pt;color:red;margin:0 auto;font: bold 10px serif\" "
+            << "<P STYLE='margin:0 auto; color:red;font: bold 10px serif;font-size:14pt' "
                "id=a>x</P>";
         QTest::newRow("semicolons in quotes and url")
             << "<span style=\"background-image:url(a;b.gif); cursor : pointer;"
                "font-family:'A;B'\">x</sp|an>"
             << true
-            << "<span style=\"font-family:'A;B';font-size:14pt;"
-               "background-image:url(a;b.gif);cursor : pointer\">x</span>";
+            << "<span style=\"background-image:url(a;b.gif); cursor : pointer;"
+               "font-family:'A;B';font-size:14pt\">x</span>";
         QTest::newRow("double quotes kept")
             << "<span style='quotes:\"«\" \"»\"; font-size:9pt'|>" << true
-            << "<span style='font-size:14pt;quotes:\"«\" \"»\"'>";
+            << "<span style='quotes:\"«\" \"»\"; font-size:14pt'>";
         QTest::newRow("attribute in a table")
             << "<table border=1 style=\"margin:0;color:red\"|>" << false
-            << "<table border=1 style=\"font-size:14pt;margin:0\">";
+            << "<table border=1 style=\"margin:0;color:red;font-size:14pt\">";
     }
 
     void styleKeepsOtherDeclarations()
@@ -454,23 +586,25 @@ private slots:
         QTest::newRow("tag rule") << at("color: red") << 4 << 6 << ""
                                   << "0"
                                   << replaced("P { color: red; margin: 0 }",
-                                              "p{font-size:14pt;color:red;margin: 0}");
+                                              "P { color: red; margin: 0;font-size:14pt }");
         QTest::newRow("tag and class rule")
             << at(".note") << 4 << 1 << "note"
-            << "9" << replaced("H2.note{font-size:9pt}", "h2.note{font-size:14pt}");
+            << "9" << replaced("H2.note{font-size:9pt}", "H2.note{font-size:14pt}");
         QTest::newRow("class rule over lines")
             << at("none;") << 3 << 0 << "memo"
             << "12"
             << replaced(".memo {\r\n    font: 12pt;\r\n    border: none;\r\n  }",
-                        ".memo{font-size:14pt;border: none}");
+                        ".memo {\r\n    font: 14pt;\r\n    border: none;\r\n  }");
         QTest::newRow("start tag: the first rule")
             << at("style type") << 4 << 6 << ""
             << "0"
-            << replaced("P { color: red; margin: 0 }", "p{font-size:14pt;color:red;margin: 0}");
+            << replaced("P { color: red; margin: 0 }",
+                        "P { color: red; margin: 0;font-size:14pt }");
         QTest::newRow("end tag: the first rule")
             << at("style>") << 4 << 6 << ""
             << "0"
-            << replaced("P { color: red; margin: 0 }", "p{font-size:14pt;color:red;margin: 0}");
+            << replaced("P { color: red; margin: 0 }",
+                        "P { color: red; margin: 0;font-size:14pt }");
     }
 
     void styleRules()
@@ -554,16 +688,16 @@ private slots:
 
         QTest::newRow("marquee") << "<MARQUEE loop=infinite behavior=alternate|>x</MARQUEE>" << 3
                                  << "VScroll14" << 11 << 3 << 6 << "Command30"
-                                 << "<marquee loop=\"3\" behavior=\"alternate\">x</MARQUEE>";
+                                 << "<MARQUEE loop=3 behavior=alternate>x</MARQUEE>";
         QTest::newRow("spacer") << "<spacer type=vertical size=12|>" << 3 << "vscSpacer" << 12 << 30
                                 << 10 << "cmdNN"
-                                << "<spacer size=\"30\" type=\"vertical\">";
+                                << "<spacer type=vertical size=30>";
         QTest::newRow("refresh") << "<meta http-equiv=Refresh content=\"5; URL=a.html\"|>" << 4
                                  << "VScroll16" << 5 << 9 << 8 << "Command58"
-                                 << "<meta http-equiv=\"refresh\" content=\"9;url=a.html\">";
+                                 << "<meta http-equiv=Refresh content=\"9;url=a.html\">";
         QTest::newRow("embed") << "<EMBED src=m.dcr width=40 height=30 loop=true|>" << 4
                                << "HScroll8" << 30 << 0 << 7 << "Command54"
-                               << "<embed src=\"m.dcr\" width=\"40\" loop=true>";
+                               << "<EMBED src=m.dcr width=40 loop=true>";
     }
 
     void otherTabs()

@@ -35,9 +35,6 @@ private slots:
         QTest::newRow("quotes of the other kind inside")
             << "<a title='say \"hi\"' href=\"it's.html\">"
             << "a" << QStringList{"title=say \"hi\"", "href=it's.html"};
-        QTest::newRow("a quote inside a file name")
-            << "<table background=\"/p/back \"1\".gif\" border=\"1\">"
-            << "table" << QStringList{"background=/p/back \"1\".gif", "border=1"};
         QTest::newRow("empty value") << "<input value=\"\">"
                                      << "input" << QStringList{"value="};
         QTest::newRow("no attributes") << "<ul>"
@@ -58,6 +55,83 @@ private slots:
         for (const TagAttribute &a : read->attributes)
             got << (a.hasValue ? a.name + u'=' + a.value : a.name);
         QCOMPARE(got, attributes);
+    }
+
+    // Tags split as the start-tag states of the HTML tokenizer split them,
+    // each row with the attributes a browser reads (a repeated name is
+    // kept in the list but only its first counts) and whether "/>" closes
+    // the tag.
+    void browserReading_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QStringList>("attributes"); // name=value, or name alone
+        QTest::addColumn<bool>("selfClosing");
+
+        // After a quoted value: another attribute may follow at once.
+        QTest::newRow("no blank after a quoted value")
+            << "<img src=\"a.png\"alt=\"x\">" << QStringList{"src=a.png", "alt=x"} << false;
+        QTest::newRow("quote inside a quoted value ends it")
+            << "<a title=\"say \"hi\" now\">" << QStringList{"title=say ", "hi\"", "now\""}
+            << false;
+        QTest::newRow("single quotes after single quotes")
+            << "<a b='x'c=d>" << QStringList{"b=x", "c=d"} << false;
+        // Attribute name: quotes and '<' are part of it; '=' after the first
+        // unit starts the value.
+        QTest::newRow("quote in a name") << "<a b\"c>" << QStringList{"b\"c"} << false;
+        QTest::newRow("'=' opening a name") << "<a =x>" << QStringList{"=x"} << false;
+        QTest::newRow("'=' twice") << "<a ==x>" << QStringList{"==x"} << false;
+        QTest::newRow("'<' in a name") << "<a <b>" << QStringList{"<b"} << false;
+        // Before and after the value.
+        QTest::newRow("blanks around =") << "<a b = 'c d'>" << QStringList{"b=c d"} << false;
+        QTest::newRow("'>' right after =") << "<a b=>" << QStringList{"b="} << false;
+        QTest::newRow("blank and '>' after =") << "<a b= >" << QStringList{"b="} << false;
+        QTest::newRow("'>' inside quotes") << "<a b='>'>" << QStringList{"b=>"} << false;
+        // Unquoted value: up to a blank or '>'; quotes, '=' and '/' are in it.
+        QTest::newRow("unquoted with quotes")
+            << "<a b=c\"d e=f'g>" << QStringList{"b=c\"d", "e=f'g"} << false;
+        QTest::newRow("unquoted with =") << "<a b=x=y>" << QStringList{"b=x=y"} << false;
+        QTest::newRow("unquoted then />") << "<a b=1/>" << QStringList{"b=1/"} << false;
+        // Self-closing start tag: only '/' right before '>'.
+        QTest::newRow("quoted then />") << "<a b=\"1\"/>" << QStringList{"b=1"} << true;
+        QTest::newRow("/>") << "<br/>" << QStringList{} << true;
+        QTest::newRow("blank / blank >") << "<br / >" << QStringList{} << false;
+        QTest::newRow("/ after the name") << "<p/ class=x>" << QStringList{"class=x"} << false;
+        QTest::newRow("/ between name and attribute") << "<a/b>" << QStringList{"b"} << false;
+        QTest::newRow("valueless then />") << "<input checked/>" << QStringList{"checked"} << true;
+        // Repeated names, blanks of every kind.
+        QTest::newRow("repeated name") << "<a b=1 B=2>" << QStringList{"b=1", "B=2"} << false;
+        QTest::newRow("tabs, form feeds, line breaks")
+            << "<a\tb\f\r\nc\n=\rd>" << QStringList{"b", "c=d"} << false;
+    }
+
+    void browserReading()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QStringList, attributes);
+        QFETCH(bool, selfClosing);
+        const std::optional<StartTag> read = parseStartTag(tag);
+        QVERIFY(read);
+        QStringList got;
+        for (const TagAttribute &a : read->attributes)
+            got << (a.hasValue ? a.name + u'=' + a.value : a.name);
+        QCOMPARE(got, attributes);
+        QCOMPARE(read->selfClosing, selfClosing);
+        // Written back as read, byte for byte.
+        QCOMPARE(read->written(), tag);
+        // The document's tag ends where the browser ends it.
+        const QByteArray bytes = tag.toUtf8() + "tail>";
+        QCOMPARE(
+            TagAtCaret::tagEnd(std::string_view(bytes.constData(), std::size_t(bytes.size())), 0),
+            std::size_t(tag.toUtf8().size()));
+    }
+
+    // Only the first of repeated names counts, in any letter case.
+    void repeatedNames()
+    {
+        const auto tag = parseStartTag(QStringLiteral("<a B=1 b=2 title=t TITLE=u>"));
+        QVERIFY(tag);
+        QCOMPARE(tag->text(u"b"), QStringLiteral("1"));
+        QCOMPARE(tag->text(u"title"), QStringLiteral("t"));
     }
 
     // Attributes keep their text as written, with what led to them, so an
@@ -103,6 +177,8 @@ private slots:
         QTest::newRow("after >") << QByteArray("<p>|text") << QByteArray("<p>") << false;
         QTest::newRow("in a value with >")
             << QByteArray("<a title=\"a>|b\">") << QByteArray("<a title=\"a>b\">") << false;
+        QTest::newRow("after a '>' in a value")
+            << QByteArray("<a title=\"a>b|\">") << QByteArray("<a title=\"a>b\">") << false;
         QTest::newRow("line breaks inside")
             << QByteArray("<td\r\n w=1|\r\n>") << QByteArray("<td\r\n w=1\r\n>") << false;
         QTest::newRow("end tag, nested")
