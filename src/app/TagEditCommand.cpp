@@ -11,10 +11,8 @@
 #include "panels/TagAtCaret.h"
 #include "panels/TagReplacement.h"
 
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
-#include <QMenu>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -47,8 +45,6 @@ TagEditCommand::TagEditCommand(AppWindow &form)
 
     TextBox *text = &form.textBox();
     text->installEventFilter(this);
-    // The mouse's context menu comes to the text box's viewport.
-    text->viewport()->installEventFilter(this);
     connect(text, &TextBox::contentChanged, this, [this] {
         if (!replacing_)
             cancel();
@@ -319,25 +315,12 @@ void TagEditCommand::say(const QString &message, int timeout)
     form_.mainWindow().statusBar()->showMessage(message, timeout);
 }
 
-// The text box's context menu ends with the command; Esc typed in the text
-// box (which takes the key for itself) ends the editing too.
+// Esc typed in the text box (which takes the key for itself) ends the
+// editing too.
 bool TagEditCommand::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != &form_.textBox() && watched != form_.textBox().viewport())
-        return false;
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    if (watched == &form_.textBox() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
         cancel();
-        return false;
-    }
-    if (event->type() != QEvent::ContextMenu)
-        return false;
-    QMenu *menu = form_.textBox().createStandardContextMenu();
-    if (!menu)
-        return false;
-    menu->addSeparator();
-    menu->addAction(form_.action(QStringLiteral("mniEditTag")));
-    menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
-    delete menu;
-    return true;
+    return false;
 }

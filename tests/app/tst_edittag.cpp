@@ -174,7 +174,8 @@ private slots:
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 text->viewport()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(text->viewport(), &click);
-        QCOMPARE(chosen, form->action(QStringLiteral("mniEditTag")));
+        QVERIFY(chosen);
+        QCOMPARE(chosen->text(), QStringLiteral("タグを編集(&E)"));
         QVERIFY(edit()->isEditing());
         QCOMPARE(form->TabStrip1->currentIndex(), 1);
     }
