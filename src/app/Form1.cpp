@@ -17,6 +17,7 @@
 #include "app/TagEditCommand.h"
 #include "app/TagTabFocus.h"
 #include "app/TagTabs.h"
+#include "app/TextBoxMenu.h"
 #include "app/ViewOptions.h"
 #include "app/WideEditor.h"
 #include "app/WritingHelp.h"
@@ -106,6 +107,7 @@ Form1::Form1(Services services, QWidget *parent)
     addButtonTips(*this);
     // Lives with the text box, whose insertions it may take.
     new TagEditCommand(*this);
+    new TextBoxMenu(*this);
 
     connect(Text1, &TextBox::contentChanged, this, &Form1::Text1_Change);
 

@@ -86,6 +86,7 @@ const Menu kMenus[] = {
      "ツール(&T)",
      {{"mniComplete", "入力補完(&C)"},
       {"mniAutoClose", "閉じタグを自動で入力(&A)"},
+      {"mniLinkedRename", "対応するタグも書き換える(&R)"},
       {"mniBar14", "-"},
       {"mniToEntity", "実体参照に変換(&E)"},
       {"mniFromEntity", "実体参照を文字に戻す(&D)"},

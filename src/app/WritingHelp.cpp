@@ -43,6 +43,11 @@ WritingHelp::WritingHelp(AppWindow &form)
                          assist_->setClosingEnabled(on);
                          return on;
                      });
+    keepToggleStored(form, *form.action(QStringLiteral("mniLinkedRename")), kSection,
+                     QStringLiteral("LinkedRename"), true, [this](bool on) {
+                         assist_->setLinkedRenameEnabled(on);
+                         return on;
+                     });
     // The panels' file names, relative to the saved document's folder.
     CommonDialog &dialog = *dialog_;
     keepToggleStored(form, *form.action(QStringLiteral("mniRelativeLinks")), kSection,

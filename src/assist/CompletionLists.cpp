@@ -16,23 +16,34 @@ bool isLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-std::optional<List> valueList(const MarkupScan::Context &context, const QStringList &recentColours)
+// What was typed has letters, all of them upper case.
+bool typedInUpperCase(QStringView typed)
 {
-    const QString element = QString::fromLatin1(context.element);
-    const QString attribute = QString::fromLatin1(context.attribute);
-    if (HtmlTable::isColourAttribute(attribute)) {
-        QStringList colours = recentColours;
-        colours += colourNames();
-        colours.removeDuplicates();
-        return List{colours, 0, true};
+    bool letters = false;
+    for (const QChar c : typed) {
+        if (c.isLower())
+            return false;
+        letters = letters || c.isUpper();
     }
-    const QStringList values = HtmlTable::valuesOf(element, attribute);
-    if (values.isEmpty())
-        return std::nullopt;
-    return List{values, 0, true};
+    return letters;
 }
 
 } // namespace
+
+std::optional<List> valueList(const QString &element, const QString &attribute, char quote,
+                              const QStringList &recentColours)
+{
+    QStringList items;
+    if (HtmlTable::isColourAttribute(attribute)) {
+        items = recentColours + colourNames();
+        items.removeDuplicates();
+    } else {
+        items = HtmlTable::valuesOf(element, attribute);
+    }
+    if (items.isEmpty())
+        return std::nullopt;
+    return List{items, 0, Kind::Value, element, attribute, quote};
+}
 
 std::optional<List> listAfter(std::string_view before, char typed, const QStringList &recentColours)
 {
@@ -43,25 +54,65 @@ std::optional<List> listAfter(std::string_view before, char typed, const QString
         return std::nullopt;
     const MarkupScan::Context context = MarkupScan::scan(before);
     const std::size_t typedLength = before.size() - context.wordStart;
+    const QString element = QString::fromLatin1(context.element);
     switch (context.place) {
     case Place::ElementName:
         if (isLetter(typed) && typedLength == 1)
-            return List{HtmlTable::elements(), 1, false};
+            return List{HtmlTable::elements(), 1, Kind::Element, {}, {}, '"'};
         return std::nullopt;
     case Place::AttributeName:
         // After the blank that ends the element name or a value, or the
         // first letter of a name once a list was put away.
         if ((typed == ' ' && typedLength == 0) || (isLetter(typed) && typedLength == 1))
-            return List{HtmlTable::attributesOf(QString::fromLatin1(context.element)),
-                        int(typedLength), false};
+            return List{HtmlTable::attributesOf(element),
+                        int(typedLength),
+                        Kind::Attribute,
+                        element,
+                        {},
+                        '"'};
         return std::nullopt;
     case Place::AttributeValue:
         if ((typed == '"' || typed == '\'') && context.quote == typed && typedLength == 0)
-            return valueList(context, recentColours);
+            return valueList(element, QString::fromLatin1(context.attribute), typed, recentColours);
         return std::nullopt;
     default:
         return std::nullopt;
     }
+}
+
+QStringList narrowed(const QStringList &items, QStringView typed)
+{
+    QStringList found;
+    for (const QString &item : items)
+        if (item.startsWith(typed, Qt::CaseInsensitive))
+            found << item;
+    return found;
+}
+
+Written written(const List &list, const QString &chosen, QStringView typed)
+{
+    Written out;
+    switch (list.kind) {
+    case Kind::Element:
+    case Kind::Attribute:
+        out.text = (typedInUpperCase(typed) ? chosen.toUpper() : chosen).toStdString();
+        out.caret = out.retypable = out.text.size();
+        if (list.kind == Kind::Attribute && !HtmlTable::isValueless(list.element, chosen)) {
+            out.retypable = out.text.size();
+            out.text += "=\"\"";
+            out.caret = out.text.size() - 1;
+            out.offersValues = HtmlTable::isColourAttribute(chosen) ||
+                               !HtmlTable::valuesOf(list.element, chosen).isEmpty();
+        }
+        break;
+    case Kind::Value:
+        out.text = chosen.toStdString();
+        out.retypable = out.text.size();
+        out.text += list.quote;
+        out.caret = out.text.size();
+        break;
+    }
+    return out;
 }
 
 } // namespace CompletionLists

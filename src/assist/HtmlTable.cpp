@@ -229,6 +229,41 @@ const ValueRow kValues[] = {
     {"*", "popover", "auto manual hint"},
     {"*", "fetchpriority", "high low auto"},
     {"*", "decoding", "sync async auto"},
+    {"embed", "autostart", "true false"},
+    {"embed", "hidden", "true false"},
+    {"embed", "loop", "true false"},
+};
+
+struct ValuelessRow {
+    const char *elements;   // separated by blanks; "*" for any element
+    const char *attributes; // separated by blanks
+};
+
+// Attributes written without a value (their presence is the value). An
+// element's own fixed values win over a "*" row (embed's hidden).
+const ValuelessRow kValueless[] = {
+    {"*", "hidden autofocus inert itemscope"},
+    {"input", "checked disabled readonly multiple required formnovalidate ismap"},
+    {"option", "selected disabled"},
+    {"optgroup button fieldset select textarea", "disabled"},
+    {"select", "multiple required"},
+    {"textarea", "readonly required"},
+    {"form", "novalidate"},
+    {"td th", "nowrap"},
+    {"hr", "noshade"},
+    {"dir dl menu ol ul", "compact"},
+    {"ol", "reversed"},
+    {"img", "ismap controls"},
+    {"area", "nohref"},
+    {"frame", "noresize"},
+    {"object", "declare"},
+    {"script", "defer async nomodule"},
+    {"audio video", "autoplay controls loop muted"},
+    {"video", "playsinline"},
+    {"track", "default"},
+    {"details dialog", "open"},
+    {"iframe", "allowfullscreen"},
+    {"marquee", "truespeed"},
 };
 
 // Attributes whose value is a colour.
@@ -332,6 +367,16 @@ QStringList valuesOf(const QString &element, const QString &attribute)
         }
     }
     return anyElement ? words(anyElement->values) : QStringList();
+}
+
+bool isValueless(const QString &element, const QString &attribute)
+{
+    if (!valuesOf(element, attribute).isEmpty())
+        return false;
+    return std::any_of(std::begin(kValueless), std::end(kValueless), [&](const ValuelessRow &row) {
+        return (qstrcmp(row.elements, "*") == 0 || listed(row.elements, element)) &&
+               listed(row.attributes, attribute);
+    });
 }
 
 bool isColourAttribute(const QString &attribute)

@@ -30,6 +30,9 @@ QStringList attributesOf(const QString &element);
 // when its value is free text.
 QStringList valuesOf(const QString &element, const QString &attribute);
 
+// An attribute written without a value (checked, nowrap, ...).
+bool isValueless(const QString &element, const QString &attribute);
+
 // An attribute whose value is a colour (bgcolor, color, text, ...).
 bool isColourAttribute(const QString &attribute);
 

@@ -104,10 +104,10 @@ void TestForm1::menusHoldTheirItemsInOrder_data()
                                          "mniBar9",      "mniWWW",  "mnuBar11", "mnuWWWOption"};
     QTest::newRow("tool") << "mnuTool"
                           << "ツール(&T)"
-                          << QStringList{"mniComplete",      "mniAutoClose",  "mniBar14",
-                                         "mniToEntity",      "mniFromEntity", "mniEditColour",
-                                         "mniRelativeLinks", "mniBar15",      "mniCheck",
-                                         "mniLivePreview"};
+                          << QStringList{"mniComplete",   "mniAutoClose",     "mniLinkedRename",
+                                         "mniBar14",      "mniToEntity",      "mniFromEntity",
+                                         "mniEditColour", "mniRelativeLinks", "mniBar15",
+                                         "mniCheck",      "mniLivePreview"};
     QTest::newRow("help") << "mnuHelp"
                           << "ﾍﾙﾌﾟ(&H)"
                           << QStringList{"mniHelp", "mnuHomePage", "mniBar10", "mniBarzyon"};

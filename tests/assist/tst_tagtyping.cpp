@@ -1,6 +1,7 @@
 #include "assist/ClosingTags.h"
 #include "assist/CompletionLists.h"
 #include "assist/HtmlTable.h"
+#include "assist/LinkedRename.h"
 #include "assist/MarkupScan.h"
 
 #include <QtTest>
@@ -22,6 +23,11 @@ private Q_SLOTS:
     void listAfterTyping_data();
     void listAfterTyping();
     void colourListStartsWithRecentColours();
+    void narrowing();
+    void whatAChoiceWrites_data();
+    void whatAChoiceWrites();
+    void startTagNameAtTheCaret_data();
+    void startTagNameAtTheCaret();
     void tableLookups();
 };
 
@@ -316,10 +322,137 @@ void TestTagTyping::colourListStartsWithRecentColours()
     for (const char *before : {"<body bgcolor=\"", "<font color='", "<table bordercolor=\""}) {
         const auto list = CompletionLists::listAfter(before, before[strlen(before) - 1], recent);
         QVERIFY2(list, before);
-        QVERIFY(list->keepOrder);
+        QCOMPARE(list->kind, CompletionLists::Kind::Value);
         QCOMPARE(list->items.mid(0, 4), (QStringList{"#FF0000", "#00FF00", "aqua", "black"}));
         QVERIFY(list->items.contains("aliceblue"));
     }
+}
+
+void TestTagTyping::narrowing()
+{
+    const QStringList items{"h1", "head", "Header", "hr", "html", "i"};
+    QCOMPARE(CompletionLists::narrowed(items, u"h"),
+             (QStringList{"h1", "head", "Header", "hr", "html"}));
+    QCOMPARE(CompletionLists::narrowed(items, u"HEA"), (QStringList{"head", "Header"}));
+    QCOMPARE(CompletionLists::narrowed(items, u""), items);
+    QVERIFY(CompletionLists::narrowed(items, u"x").isEmpty());
+}
+
+using CompletionLists::Kind;
+Q_DECLARE_METATYPE(CompletionLists::Kind)
+
+void TestTagTyping::whatAChoiceWrites_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written"); // '|' marks the caret, '^' where retyping may begin
+    QTest::addColumn<bool>("offersValues");
+
+    QTest::newRow("element") << Kind::Element << ""
+                             << "table"
+                             << "ta"
+                             << "table^|" << false;
+    QTest::newRow("element, upper case") << Kind::Element << ""
+                                         << "table"
+                                         << "TA"
+                                         << "TABLE^|" << false;
+    QTest::newRow("element, one capital") << Kind::Element << ""
+                                          << "table"
+                                          << "Ta"
+                                          << "table^|" << false;
+    QTest::newRow("attribute") << Kind::Attribute << "a"
+                               << "href"
+                               << ""
+                               << "href^=\"|\"" << false;
+    QTest::newRow("attribute with values") << Kind::Attribute << "p"
+                                           << "align"
+                                           << "al"
+                                           << "align^=\"|\"" << true;
+    QTest::newRow("colour attribute") << Kind::Attribute << "body"
+                                      << "bgcolor"
+                                      << "BG"
+                                      << "BGCOLOR^=\"|\"" << true;
+    QTest::newRow("written alone") << Kind::Attribute << "td"
+                                   << "nowrap"
+                                   << "n"
+                                   << "nowrap^|" << false;
+    QTest::newRow("checked") << Kind::Attribute << "input"
+                             << "checked"
+                             << ""
+                             << "checked^|" << false;
+    QTest::newRow("embed's hidden has values") << Kind::Attribute << "embed"
+                                               << "hidden"
+                                               << ""
+                                               << "hidden^=\"|\"" << true;
+    QTest::newRow("video loop alone") << Kind::Attribute << "video"
+                                      << "loop"
+                                      << ""
+                                      << "loop^|" << false;
+    QTest::newRow("marquee loop has values") << Kind::Attribute << "marquee"
+                                             << "loop"
+                                             << ""
+                                             << "loop^=\"|\"" << true;
+    QTest::newRow("value") << Kind::Value << "p"
+                           << "center"
+                           << "c"
+                           << "center^\"|" << false;
+}
+
+void TestTagTyping::whatAChoiceWrites()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, element);
+    QFETCH(QString, chosen);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    CompletionLists::List list;
+    list.kind = kind;
+    list.element = element;
+    const CompletionLists::Written out = CompletionLists::written(list, chosen, typed);
+    QString marked = QString::fromStdString(out.text);
+    marked.insert(qsizetype(out.caret), u'|');
+    marked.insert(qsizetype(out.retypable), u'^');
+    QCOMPARE(marked, written);
+    QTEST(out.offersValues, "offersValues");
+}
+
+void TestTagTyping::startTagNameAtTheCaret_data()
+{
+    QTest::addColumn<QString>("text"); // '|' marks the caret
+    QTest::addColumn<QString>("name"); // "" for none
+
+    QTest::newRow("end of the name") << "<p|>x</p>"
+                                     << "p";
+    QTest::newRow("start of the name") << "<|div class=a>"
+                                       << "div";
+    QTest::newRow("inside, attributes") << "<ta|ble\r\n border=1>"
+                                        << "table";
+    QTest::newRow("self-closed") << "<p|/>"
+                                 << "";
+    QTest::newRow("void") << "<b|r>"
+                          << "";
+    QTest::newRow("end tag") << "</p|>"
+                             << "";
+    QTest::newRow("not ended") << "<p|"
+                               << "";
+    QTest::newRow("another tag before its '>'") << "<p|\r\n<b>"
+                                                << "";
+    QTest::newRow("word after the name") << "<p|abc</p>"
+                                         << "";
+    QTest::newRow("in an attribute") << "<p a|b=1>"
+                                     << "";
+}
+
+void TestTagTyping::startTagNameAtTheCaret()
+{
+    QFETCH(QString, text);
+    const auto [before, after] = split(text);
+    const std::string whole = before + after;
+    const auto found = LinkedRename::startTagNameAt(whole, before.size());
+    QTEST(found ? QString::fromStdString(whole.substr(found->start, found->length)) : QString(),
+          "name");
 }
 
 void TestTagTyping::tableLookups()
