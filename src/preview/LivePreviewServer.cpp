@@ -1,77 +1,25 @@
 #include "preview/LivePreviewServer.h"
 
 #include "document/DocumentCodec.h"
+#include "preview/HttpRequestHead.h"
+#include "preview/LiveConnection.h"
+#include "preview/LiveListener.h"
 #include "preview/LivePageScript.h"
 #include "preview/LiveRequestRules.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
 #include <QMimeDatabase>
+#include <QTcpSocket>
 #include <QUrlQuery>
 #include <QWebSocket>
-#include <memory>
+#include <unistd.h>
 
 namespace
 {
 
-using Status = QHttpServerResponder::StatusCode;
-
-// Nothing is kept by the browser, nothing is guessed about content types,
-// and no address with the token is sent on to other sites.
-// clang-format off
-#define LIVE_HEADERS \
-    {"Cache-Control", "no-store"}, \
-    {"X-Content-Type-Options", "nosniff"}, \
-    {"Referrer-Policy", "same-origin"}
-// clang-format on
-
-// An answer without content.
-void refuse(QHttpServerResponder &responder, Status status)
-{
-    if (status == Status::MethodNotAllowed)
-        responder.write({{"Allow", "GET, HEAD"}, LIVE_HEADERS}, status);
-    else
-        responder.write({LIVE_HEADERS}, status);
-}
-
-// HEAD gets the headers GET would, without the body.
-void writeHeadersOnly(QHttpServerResponder &responder, const QByteArray &type, qint64 length)
-{
-    responder.writeStatusLine(Status::Ok);
-    responder.writeHeaders(
-        {{"Content-Type", type}, {"Content-Length", QByteArray::number(length)}, LIVE_HEADERS});
-    responder.writeBody(QByteArray());
-}
-
-void writeBytes(QHttpServerResponder &responder, bool head, const QByteArray &type,
-                const QByteArray &bytes)
-{
-    if (head)
-        writeHeadersOnly(responder, type, bytes.size());
-    else
-        responder.write(bytes, {{"Content-Type", type}, LIVE_HEADERS});
-}
-
-void writeFile(QHttpServerResponder &responder, bool head, const QString &path)
-{
-    const QByteArray type = QMimeDatabase().mimeTypeForFile(path).name().toLatin1();
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly))
-        refuse(responder, Status::NotFound);
-    else if (head)
-        writeHeadersOnly(responder, type, file->size());
-    else if (file->size() == 0) // the responder streams only a device with something to read
-        responder.write(QByteArray(), {{"Content-Type", type}, LIVE_HEADERS});
-    else
-        responder.write(file.release(), {{"Content-Type", type}, LIVE_HEADERS});
-}
-
-bool isUpgrade(const QHttpServerRequest &request)
-{
-    return !request.value("Upgrade").isEmpty();
-}
+// The browser's page sends nothing on its reload channel but the closing.
+constexpr qint64 kMaxBrowserMessage = 1024;
 
 } // namespace
 
@@ -80,13 +28,18 @@ QString LivePreviewServer::untitledPageName()
     return QStringLiteral("無題.html");
 }
 
-LivePreviewServer::LivePreviewServer(LiveDocument &document, QObject *parent)
-    : QAbstractHttpServer(parent), document_(document), token_(newLiveToken())
+LivePreviewServer::LivePreviewServer(LiveDocument &document, const LiveLimits &limits,
+                                     QObject *parent)
+    : QObject(parent), document_(document), limits_(limits), token_(newLiveToken()),
+      listener_(new LiveListener(limits.connections, this)),
+      reloadChannels_(QStringLiteral("Kelvara"), QWebSocketServer::NonSecureMode)
 {
     pause_.setSingleShot(true);
     pause_.setInterval(kPauseMilliseconds);
     connect(&pause_, &QTimer::timeout, this, &LivePreviewServer::reloadBrowsers);
-    connect(this, &QAbstractHttpServer::newWebSocketConnection, this,
+    connect(listener_, &QTcpServer::newConnection, this, &LivePreviewServer::acceptConnections);
+    reloadChannels_.setHandshakeTimeout(limits.requestMilliseconds);
+    connect(&reloadChannels_, &QWebSocketServer::newConnection, this,
             &LivePreviewServer::acceptBrowsers);
     documentChanged();
 }
@@ -98,8 +51,15 @@ LivePreviewServer::~LivePreviewServer()
 
 bool LivePreviewServer::start()
 {
-    port_ = listen(QHostAddress::LocalHost, 0);
-    return port_ != 0;
+    if (!listener_->listen(QHostAddress::LocalHost, 0))
+        return false;
+    port_ = listener_->serverPort();
+    return true;
+}
+
+int LivePreviewServer::connectionCount() const
+{
+    return listener_->openConnections();
 }
 
 QUrl LivePreviewServer::pageUrl() const
@@ -138,9 +98,12 @@ void LivePreviewServer::documentChanged()
     const QString folder =
         path.isEmpty() ? QString() : QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
     const QString name = path.isEmpty() ? untitledPageName() : QFileInfo(path).fileName();
-    if (folder == folder_ && name == pageName_)
+    const bool sameFolder = folder == folderPath_ && folder_.isOpen() == !folder.isEmpty();
+    if (sameFolder && name == pageName_)
         return;
-    folder_ = folder;
+    if (!sameFolder)
+        folder_ = ServedFolder(folder);
+    folderPath_ = folder;
     pageName_ = name;
     if (port_ == 0)
         return;
@@ -149,35 +112,100 @@ void LivePreviewServer::documentChanged()
     Q_EMIT pageUrlChanged(pageUrl());
 }
 
-bool LivePreviewServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+void LivePreviewServer::acceptConnections()
 {
-    // A WebSocket is accepted only as the reload channel; refused, the
-    // connection is dropped without an answer.
-    if (isUpgrade(request))
-        return isReloadChannel(request);
-    answer(request, socket);
-    return true;
+    while (QTcpSocket *socket = listener_->nextPendingConnection())
+        new LiveConnection(
+            socket, limits_, [this](const HttpRequestHead &request) { return answer(request); },
+            [this](QTcpSocket *channel) {
+                channel->setParent(&reloadChannels_);
+                reloadChannels_.handleConnection(channel);
+            },
+            this);
 }
 
-void LivePreviewServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+LiveAnswer LivePreviewServer::answer(const HttpRequestHead &request)
 {
-    if (isUpgrade(request))
-        return;
-    QHttpServerResponder responder = makeResponder(request, socket);
-    refuse(responder, Status::NotFound);
+    // Only the reload channel may change protocols.
+    if (!request.values("Upgrade").isEmpty()) {
+        if (!isReloadChannel(request)) {
+            LiveAnswer refused = LiveAnswer::empty(400);
+            refused.close = true;
+            return refused;
+        }
+        LiveAnswer upgrade;
+        upgrade.upgrade = true;
+        return upgrade;
+    }
+    const std::optional<QByteArray> path = targetPath(request.target, port_);
+    const std::optional<QByteArray> host = request.single("Host");
+    if (!path || !host || !isOwnHost(*host, port_))
+        return LiveAnswer::empty(403);
+    const auto segments = segmentsAfterToken(*path, token_);
+    if (!segments)
+        return LiveAnswer::empty(404);
+    const bool head = request.method == "HEAD";
+    if (request.method != "GET" && !head) {
+        LiveAnswer refused = LiveAnswer::empty(405);
+        refused.headers = {{"Allow", "GET, HEAD"}};
+        return refused;
+    }
+    if (*segments == QStringList{pageName_}) {
+        LiveAnswer page;
+        page.headers = {
+            {"Content-Type",
+             "text/html; charset=" + encodingDisplayName(document_.format().encoding).toLatin1()}};
+        page.bytes = head ? QByteArray() : pageBytes();
+        page.length = pageBytes().size();
+        return page;
+    }
+    return answerFile(*segments, head);
 }
 
-bool LivePreviewServer::isReloadChannel(const QHttpServerRequest &request) const
+LiveAnswer LivePreviewServer::answerFile(const QStringList &segments, bool head)
 {
-    return request.method() == QHttpServerRequest::Method::Get &&
-           isOwnHost(request.value("Host"), port_) && isOwnOrigin(request.value("Origin"), port_) &&
-           request.url().path(QUrl::FullyEncoded).toLatin1() == reloadPath();
+    const int descriptor = folder_.openFile(segments);
+    if (descriptor < 0)
+        return LiveAnswer::empty(404);
+    auto file = std::make_shared<QFile>();
+    if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return LiveAnswer::empty(404);
+    }
+    LiveAnswer answer;
+    const QString type =
+        QMimeDatabase().mimeTypeForFileNameAndData(segments.last(), file.get()).name();
+    answer.headers = {{"Content-Type", type.toLatin1()}};
+    answer.length = file->size();
+    if (!head)
+        answer.file = std::move(file);
+    return answer;
+}
+
+bool LivePreviewServer::isReloadChannel(const HttpRequestHead &request) const
+{
+    const std::optional<QByteArray> host = request.single("Host");
+    const std::optional<QByteArray> origin = request.single("Origin");
+    const std::optional<QByteArray> path = targetPath(request.target, port_);
+    return request.method == "GET" && request.hasToken("Upgrade", "websocket") && host &&
+           isOwnHost(*host, port_) && origin && isOwnOrigin(*origin, port_) && path &&
+           *path == reloadPath();
 }
 
 void LivePreviewServer::acceptBrowsers()
 {
-    while (hasPendingWebSocketConnections()) {
-        QWebSocket *browser = nextPendingWebSocketConnection().release();
+    while (reloadChannels_.hasPendingConnections()) {
+        QWebSocket *browser = reloadChannels_.nextPendingConnection();
+        browser->setParent(nullptr);
+        // The WebSocket leaves its connection's socket behind: it goes with
+        // the WebSocket, after it.
+        const QObjectList children = reloadChannels_.children();
+        for (QObject *child : children)
+            if (auto *socket = qobject_cast<QTcpSocket *>(child);
+                socket && socket->peerPort() == browser->peerPort())
+                socket->setParent(browser);
+        browser->setMaxAllowedIncomingFrameSize(kMaxBrowserMessage);
+        browser->setMaxAllowedIncomingMessageSize(kMaxBrowserMessage);
         browsers_ << browser;
         connect(browser, &QWebSocket::disconnected, this, [this, browser] {
             browsers_.removeOne(browser);
@@ -201,30 +229,6 @@ void LivePreviewServer::reloadBrowsers()
 {
     tellBrowsers(QStringLiteral("reload"));
     Q_EMIT reloadSent();
-}
-
-void LivePreviewServer::answer(const QHttpServerRequest &request, QTcpSocket *socket)
-{
-    QHttpServerResponder responder = makeResponder(request, socket);
-    if (!isOwnHost(request.value("Host"), port_))
-        return refuse(responder, Status::Forbidden);
-    const auto method = request.method();
-    const auto segments =
-        segmentsAfterToken(request.url().path(QUrl::FullyEncoded).toLatin1(), token_);
-    if (!segments)
-        return refuse(responder, Status::NotFound);
-    if (method != QHttpServerRequest::Method::Get && method != QHttpServerRequest::Method::Head)
-        return refuse(responder, Status::MethodNotAllowed);
-    const bool head = method == QHttpServerRequest::Method::Head;
-    if (*segments == QStringList{pageName_}) {
-        const QByteArray type =
-            "text/html; charset=" + encodingDisplayName(document_.format().encoding).toLatin1();
-        return writeBytes(responder, head, type, pageBytes());
-    }
-    const QString file = servedFile(folder_, *segments);
-    if (file.isEmpty())
-        return refuse(responder, Status::NotFound);
-    writeFile(responder, head, file);
 }
 
 const QByteArray &LivePreviewServer::pageBytes()

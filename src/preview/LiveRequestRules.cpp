@@ -1,6 +1,5 @@
 #include "preview/LiveRequestRules.h"
 
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QUrl>
 #include <array>
@@ -39,12 +38,6 @@ bool sameToken(QByteArrayView given, QByteArrayView token)
     return difference == 0;
 }
 
-bool isServableName(const QString &name)
-{
-    return !name.isEmpty() && !name.startsWith(u'.') && !name.contains(u'/') &&
-           !name.contains(QChar(0));
-}
-
 } // namespace
 
 std::optional<QStringList> segmentsAfterToken(QByteArrayView encodedPath, QByteArrayView token)
@@ -60,21 +53,24 @@ std::optional<QStringList> segmentsAfterToken(QByteArrayView encodedPath, QByteA
     return segments;
 }
 
-QString servedFile(const QString &canonicalFolder, const QStringList &segments)
+std::optional<QByteArray> targetPath(QByteArrayView target, quint16 port)
 {
-    if (canonicalFolder.isEmpty() || segments.isEmpty())
-        return {};
-    for (const QString &segment : segments)
-        if (!isServableName(segment))
-            return {};
-    const QString folder =
-        canonicalFolder.endsWith(u'/') ? canonicalFolder : canonicalFolder + u'/';
-    const QString target = QFileInfo(folder + segments.join(u'/')).canonicalFilePath();
-    if (!target.startsWith(folder))
-        return {};
-    // A symbolic link may lead to a hidden name inside the folder.
-    for (const QString &segment : target.sliced(folder.size()).split(u'/'))
-        if (!isServableName(segment))
-            return {};
-    return QFileInfo(target).isFile() ? target : QString();
+    const qsizetype scheme = target.indexOf("://");
+    if (scheme >= 0 && !target.first(scheme).contains('/')) {
+        if (target.first(scheme).compare("http", Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+        target = target.sliced(scheme + 3);
+        qsizetype end = 0;
+        while (end < target.size() && !QByteArrayView("/?#").contains(target[end]))
+            ++end;
+        if (!isOwnHost(target.first(end), port))
+            return std::nullopt;
+        target = target.sliced(end);
+        if (target.isEmpty() || target.front() != '/')
+            return QByteArray("/");
+    }
+    qsizetype end = 0;
+    while (end < target.size() && target[end] != '?' && target[end] != '#')
+        ++end;
+    return target.first(end).toByteArray();
 }

@@ -23,9 +23,8 @@ bool isOwnOrigin(QByteArrayView origin, quint16 port);
 // path starts with the token; nullopt otherwise.
 std::optional<QStringList> segmentsAfterToken(QByteArrayView encodedPath, QByteArrayView token);
 
-// The file the segments name inside canonicalFolder (a canonical path), or
-// an empty string when it may not be served: a segment that is empty,
-// ".", "..", hidden, or holds a slash or NUL once decoded; a path that
-// leaves the folder once symbolic links are followed, or that passes a
-// hidden name on the way; anything but a regular file.
-QString servedFile(const QString &canonicalFolder, const QStringList &segments);
+// The path of a request's target, its query left off: the target itself in
+// origin form ("/a/b?q"), the path after the authority in absolute form
+// ("http://127.0.0.1:{port}/a/b"), where the authority must name this
+// server as Host must; nullopt when it names another or another scheme.
+std::optional<QByteArray> targetPath(QByteArrayView target, quint16 port);

@@ -14,6 +14,7 @@ struct HttpReply {
     int status = 0; // 0: no answer, the connection was dropped
     QByteArray head;
     QByteArray body;
+    bool closed = false; // the server closed the connection after the answer
 
     QByteArray header(const QByteArray &name) const
     {
@@ -26,7 +27,10 @@ struct HttpReply {
     }
 };
 
-inline HttpReply exchange(quint16 port, const QByteArray &request, bool headOnly = false)
+// Sends request and reads the answer; with waitForClose, waits a moment
+// longer for the server to close the connection.
+inline HttpReply exchange(quint16 port, const QByteArray &request, bool headOnly = false,
+                          bool waitForClose = false)
 {
     HttpReply reply;
     QTcpSocket socket;
@@ -47,6 +51,10 @@ inline HttpReply exchange(quint16 port, const QByteArray &request, bool headOnly
     // A dropped connection ends the wait as well as a whole answer does.
     if (!QTest::qWaitFor(complete, 5000))
         qWarning("the answer did not come in full");
+    if (waitForClose)
+        (void)QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; },
+                              3000);
+    reply.closed = socket.state() == QAbstractSocket::UnconnectedState;
     const qsizetype end = in.indexOf("\r\n\r\n");
     if (end < 0)
         return reply;
