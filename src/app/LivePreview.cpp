@@ -8,6 +8,7 @@
 #include "panels/Module1.h"
 #include "preview/BrowserCommand.h"
 #include "preview/Form3.h"
+#include "preview/LiveLauncher.h"
 
 #include <QAction>
 #include <QEvent>
@@ -71,20 +72,26 @@ void LivePreview::toggled(bool on)
         parts_.item.setChecked(false);
 }
 
+namespace
+{
+
+const QString kCannotStart = QStringLiteral("ライブプレビューを始められませんでした。");
+
+} // namespace
+
 bool LivePreview::start()
 {
     server_ = std::make_unique<LivePreviewServer>(static_cast<LiveDocument &>(*this));
     if (!server_->start()) {
         server_.reset();
-        parts_.statusBar.showMessage(QStringLiteral("ライブプレビューを始められませんでした。"),
-                                     10000);
+        parts_.statusBar.showMessage(kCannotStart, 10000);
         return false;
     }
+    launcher_ = std::make_unique<LiveLauncher>();
     connect(server_.get(), &LivePreviewServer::pageUrlChanged, this, &LivePreview::showAddress);
     showAddress(server_->pageUrl());
-    if (!openInBrowser(parts_.processes, parts_.browserPath(), server_->pageUrl())) {
+    if (!openPage()) {
         stop();
-        parts_.browserFailed();
         return false;
     }
     return true;
@@ -93,6 +100,7 @@ bool LivePreview::start()
 void LivePreview::stop()
 {
     server_.reset();
+    launcher_.reset();
     parts_.item.setData(QVariant());
     address_->hide();
     parts_.item.setChecked(false);
@@ -107,10 +115,20 @@ void LivePreview::showAddress(const QUrl &url)
     address_->show();
 }
 
-void LivePreview::openPage()
+bool LivePreview::openPage()
 {
-    if (server_ && !openInBrowser(parts_.processes, parts_.browserPath(), server_->pageUrl()))
+    if (!server_)
+        return false;
+    const QString launcher = launcher_->write(server_->pageUrl());
+    if (launcher.isEmpty()) {
+        parts_.statusBar.showMessage(kCannotStart, 10000);
+        return false;
+    }
+    if (!openInBrowser(parts_.processes, parts_.browserPath(), launcher)) {
         parts_.browserFailed();
+        return false;
+    }
+    return true;
 }
 
 // New, Open or a restored document: it has a file once it has a caption

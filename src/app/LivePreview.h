@@ -18,9 +18,13 @@ struct Module1;
 
 // The live preview as the window offers it. The Tools menu's checkable
 // item "ライブプレビュー" (Ctrl+F5) starts a web server on the document and
-// opens its page in the user's browser, or the desktop's default one;
-// while it runs, the item's data() is the page's address, which the status
-// bar shows too. Unchecking the item or closing the window stops it.
+// opens its page in the user's browser, or the desktop's default one, by
+// way of a private launcher file, so that the address with its token stands
+// on no command line; while it runs, the item's data() is the page's
+// address, which the status bar shows too. Unchecking the item or closing
+// the window stops it.
+class LiveLauncher;
+
 class LivePreview : public QObject, private LiveDocument
 {
     Q_OBJECT
@@ -56,7 +60,8 @@ private:
     bool start();
     void stop();
     void showAddress(const QUrl &url);
-    void openPage();
+    // Opens the page in the browser; false when that failed, the user told.
+    bool openPage();
     void documentReplaced();
     void documentSaved(const QString &path);
 
@@ -69,4 +74,5 @@ private:
     QLabel *address_;
     QString filePath_;
     std::unique_ptr<LivePreviewServer> server_;
+    std::unique_ptr<LiveLauncher> launcher_;
 };

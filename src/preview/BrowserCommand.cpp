@@ -18,10 +18,10 @@ ProgramCall browserCall(const QString &browserPath, const QString &target)
     return {program, words << target};
 }
 
-bool openInBrowser(ProcessStarter &processes, const QString &browserPath, const QUrl &page)
+bool openInBrowser(ProcessStarter &processes, const QString &browserPath, const QString &file)
 {
-    const ProgramCall call = browserCall(browserPath, page.toString(QUrl::FullyEncoded));
+    const ProgramCall call = browserCall(browserPath, file);
     if (call.program.isEmpty())
-        return processes.openUrl(page);
+        return processes.openUrl(QUrl::fromLocalFile(file));
     return processes.startDetached(call.program, call.arguments);
 }

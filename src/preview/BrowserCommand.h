@@ -19,9 +19,8 @@ struct ProgramCall {
 ProgramCall browserCall(const QString &browserPath, const QString &target);
 
 class ProcessStarter;
-class QUrl;
 
-// Opens page in the browser the user gave as browserPath, or in the
-// desktop's default browser when the path names none; false when nothing
-// could be started.
-bool openInBrowser(ProcessStarter &processes, const QString &browserPath, const QUrl &page);
+// Opens the local file in the browser the user gave as browserPath, or in
+// the desktop's default browser when the path names none; false when
+// nothing could be started.
+bool openInBrowser(ProcessStarter &processes, const QString &browserPath, const QString &file);

@@ -1,5 +1,6 @@
 // The live preview in a real browser: headless Chromium opens the page as
-// Kelvara starts it, the text changes in the editor, and the page's DOM
+// Kelvara starts it, by way of the launcher file, with no token on any of
+// its command lines; the text changes in the editor, and the page's DOM
 // shows the change, read through the browser's remote-debugging protocol.
 #include "../preview/LiveClient.h"
 #include "app/Form1.h"
@@ -8,6 +9,7 @@
 #include "platform/scripted/ScriptedServices.h"
 #include "preview/BrowserSetting.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,6 +81,22 @@ QUrl pageEndpoint(const QString &profile, const QUrl &url)
     return endpoint;
 }
 
+// The command lines, as every user of the machine can read them, of the
+// processes started with this profile: the browser and its helpers.
+QList<QByteArray> commandLinesWith(const QString &profile)
+{
+    QList<QByteArray> found;
+    for (const QString &process : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile file(QStringLiteral("/proc/%1/cmdline").arg(process));
+        if (process.toInt() > 0 && file.open(QIODevice::ReadOnly)) {
+            const QByteArray commandLine = file.readAll();
+            if (commandLine.contains(QFile::encodeName(profile)))
+                found << commandLine;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class TestLiveBrowser : public QObject
@@ -128,6 +146,11 @@ void TestLiveBrowser::pageInTheBrowserFollowsTheText()
 
     const QUrl endpoint = pageEndpoint(profile.path(), url);
     QVERIFY2(endpoint.isValid(), "the browser shows no tab with the page");
+    const QByteArray token = url.path().section(u'/', 1, 1).toLatin1();
+    const QList<QByteArray> commandLines = commandLinesWith(profile.path());
+    QVERIFY(!commandLines.isEmpty());
+    for (const QByteArray &commandLine : commandLines)
+        QVERIFY2(!commandLine.contains(token), commandLine.constData());
     DevToolsPage page;
     QVERIFY(page.open(endpoint));
     const QString text = QStringLiteral("document.getElementById('x').textContent");

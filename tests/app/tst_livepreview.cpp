@@ -1,17 +1,22 @@
 #include "../preview/LiveClient.h"
+#include "app/DocumentCommands.h"
 #include "app/Form1.h"
 #include "app/LivePreview.h"
-#include "app/DocumentCommands.h"
 #include "editor/TextBox.h"
 #include "platform/scripted/ScriptedServices.h"
 #include "preview/BrowserSetting.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QWebSocket>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -21,6 +26,38 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status {
+    };
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777
+                                                                    : mode_t(-1);
+}
+
+// Whether the user nobody can open path for reading; nullopt when this
+// process may not act as another user.
+std::optional<bool> readableByOtherUser(const QString &path)
+{
+    if (geteuid() != 0)
+        return std::nullopt;
+    const QByteArray name = QFile::encodeName(path);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(2);
+        _exit(open(name.constData(), O_RDONLY) >= 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace
@@ -33,6 +70,10 @@ private:
     std::unique_ptr<Form1> start() { return std::make_unique<Form1>(twins.services()); }
     static QAction *item(Form1 &form) { return form.action(QStringLiteral("mniLivePreview")); }
     static QUrl address(Form1 &form) { return item(form)->data().toUrl(); }
+    static QByteArray token(Form1 &form)
+    {
+        return address(form).path().section(u'/', 1, 1).toLatin1();
+    }
     static QLabel *addressLabel(Form1 &form)
     {
         return form.statusBar()->findChild<QLabel *>(QStringLiteral("StatusLivePreview"));
@@ -47,7 +88,9 @@ private slots:
 
     void itemIsCheckableWithCtrlF5();
     void onOpensTheDefaultBrowserOnTheUnsavedText();
-    void configuredBrowserGetsTheAddress();
+    void configuredBrowserGetsTheLauncher();
+    void launcherIsTheUsersAloneAndGoesWithThePreview();
+    void browserCommandLineHoldsNoToken();
     void browserThatCannotStartStopsIt();
     void offStopsTheServer();
     void closingTheWindowStopsTheServer();
@@ -87,7 +130,11 @@ void TestLivePreview::onOpensTheDefaultBrowserOnTheUnsavedText()
     const QUrl url = address(*form);
     QCOMPARE(url.scheme(), QStringLiteral("http"));
     QCOMPARE(url.host(), QStringLiteral("127.0.0.1"));
-    QCOMPARE(twins.processes->urls, std::vector<QUrl>{url});
+    QCOMPARE(twins.processes->urls.size(), 1u);
+    QVERIFY(twins.processes->urls[0].isLocalFile());
+    QVERIFY(!twins.processes->urls[0].toString().contains(QString::fromLatin1(token(*form))));
+    QVERIFY(readAll(twins.processes->urls[0].toLocalFile())
+                .contains("location.replace(\"" + url.toEncoded() + "\")"));
     QVERIFY(twins.processes->starts.empty());
     QVERIFY(addressLabel(*form)->isVisibleTo(form.get()));
     QVERIFY(addressLabel(*form)->text().contains(url.toString().toHtmlEscaped()));
@@ -98,16 +145,71 @@ void TestLivePreview::onOpensTheDefaultBrowserOnTheUnsavedText()
     QVERIFY(page.body.contains("\x82\xdc\x82\xbe")); // "まだ" in Shift_JIS
 }
 
-void TestLivePreview::configuredBrowserGetsTheAddress()
+void TestLivePreview::configuredBrowserGetsTheLauncher()
 {
     saveBrowserPath(*twins.settings, QStringLiteral("mybrowser --new-window"));
     auto form = start();
     item(*form)->trigger();
     QCOMPARE(twins.processes->starts.size(), 1u);
     QCOMPARE(twins.processes->starts[0].program, QStringLiteral("mybrowser"));
-    QCOMPARE(twins.processes->starts[0].arguments,
-             QStringList({"--new-window", address(*form).toString(QUrl::FullyEncoded)}));
+    const QStringList arguments = twins.processes->starts[0].arguments;
+    QCOMPARE(arguments.size(), 2);
+    QCOMPARE(arguments[0], QStringLiteral("--new-window"));
+    QVERIFY(!arguments[1].contains(QString::fromLatin1(token(*form))));
+    const QByteArray launcher = readAll(arguments[1]);
+    QVERIFY(launcher.contains("location.replace(\"" + address(*form).toEncoded() + "\")"));
+    QVERIFY(launcher.contains(
+        "<meta http-equiv=\"refresh\" content=\"0; url=" + address(*form).toEncoded() + "\">"));
     QVERIFY(twins.processes->urls.empty());
+}
+
+// Mode 0600 in a folder of mode 0700, out of reach of other users; gone
+// when the preview stops.
+void TestLivePreview::launcherIsTheUsersAloneAndGoesWithThePreview()
+{
+    auto form = start();
+    item(*form)->trigger();
+    addressLabel(*form)->linkActivated(QString()); // opened again: a second launcher
+    QCOMPARE(twins.processes->urls.size(), 2u);
+    const QString first = twins.processes->urls[0].toLocalFile();
+    const QString second = twins.processes->urls[1].toLocalFile();
+    const QString folder = QFileInfo(first).absolutePath();
+    QCOMPARE(QFileInfo(second).absolutePath(), folder);
+    QVERIFY(folder.startsWith(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)));
+    QCOMPARE(modeOf(folder), mode_t(0700));
+    QCOMPARE(modeOf(first), mode_t(0600));
+    QCOMPARE(modeOf(second), mode_t(0600));
+    if (const auto readable = readableByOtherUser(first))
+        QVERIFY(!*readable);
+
+    item(*form)->trigger();
+    QVERIFY(!QFileInfo::exists(first));
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+// What every user of the machine can read of the browser started on the
+// page: its command line holds no token.
+void TestLivePreview::browserCommandLineHoldsNoToken()
+{
+    const QString tail = QStandardPaths::findExecutable(QStringLiteral("tail"));
+    if (tail.isEmpty())
+        QSKIP("tail is not installed");
+    // A stand-in browser that stays running with the arguments it was given.
+    saveBrowserPath(*twins.settings, tail + QStringLiteral(" -f /dev/null"));
+    auto form = start();
+    item(*form)->trigger();
+    QCOMPARE(twins.processes->starts.size(), 1u);
+    QProcess browser;
+    browser.start(twins.processes->starts[0].program, twins.processes->starts[0].arguments);
+    QVERIFY(browser.waitForStarted());
+    auto stop = qScopeGuard([&browser] {
+        browser.kill();
+        browser.waitForFinished();
+    });
+    const QByteArray commandLine =
+        readAll(QStringLiteral("/proc/%1/cmdline").arg(browser.processId()));
+    QVERIFY(commandLine.contains(QFile::encodeName(twins.processes->starts[0].arguments.last())));
+    QVERIFY(!commandLine.contains(token(*form)));
 }
 
 void TestLivePreview::browserThatCannotStartStopsIt()
