@@ -1,5 +1,6 @@
 // The live preview: how soon an edit reaches a connected browser (the
-// reload message, then the page fetched over HTTP as a browser does), and
+// reload message, then the page fetched over HTTP as a browser does), with
+// and without another user of the machine flooding the port, and
 // what a keystroke costs at the end of 20 MB with the preview running and a
 // browser connected, beside the same keystroke without the preview.
 #include "BenchDocument.h"
@@ -17,7 +18,13 @@
 #include <QWebSocket>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <csignal>
 #include <memory>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -94,6 +101,54 @@ struct LiveWindow {
     int reloads = 0;
 };
 
+// Another user of the machine (nobody) opening idle connections to the
+// port as fast as it can, a thousand at a time, until it is stopped; only
+// root can start one.
+class OtherUserFlood
+{
+public:
+    explicit OtherUserFlood(quint16 port)
+    {
+        if (geteuid() != 0)
+            return;
+        child_ = fork();
+        if (child_ != 0)
+            return;
+        const rlimit many{8192, 8192};
+        setrlimit(RLIMIT_NOFILE, &many);
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(2);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        std::vector<int> held;
+        for (;;) {
+            const int client = socket(AF_INET, SOCK_STREAM, 0);
+            if (client >= 0 && ::connect(client, (sockaddr *)&address, sizeof address) == 0)
+                held.push_back(client);
+            else if (client >= 0)
+                ::close(client);
+            if (held.size() >= 1000) {
+                for (const int open : held)
+                    ::close(open);
+                held.clear();
+            }
+        }
+    }
+    ~OtherUserFlood()
+    {
+        if (child_ > 0) {
+            kill(child_, SIGKILL);
+            waitpid(child_, nullptr, 0);
+        }
+    }
+    bool running() const { return child_ > 0; }
+
+private:
+    pid_t child_ = -1;
+};
+
 double median(std::vector<double> samples)
 {
     std::sort(samples.begin(), samples.end());
@@ -106,6 +161,12 @@ void BM_LivePageReachesBrowser(benchmark::State &state)
 {
     LiveWindow window(benchDocument(state.range(0) * 1024), false);
     window.form->Text1->setCaret(window.form->Text1->textLength() / 2);
+    std::unique_ptr<OtherUserFlood> flood;
+    if (state.range(1) == 1) {
+        flood = std::make_unique<OtherUserFlood>(quint16(window.url.port()));
+        if (!flood->running())
+            return state.SkipWithError("only root can flood as another user");
+    }
     std::vector<double> samples;
     qint64 pageBytes = 0;
     for (auto _ : state) {
@@ -125,9 +186,11 @@ void BM_LivePageReachesBrowser(benchmark::State &state)
     state.counters["page_KB"] = double(pageBytes) / 1024;
 }
 BENCHMARK(BM_LivePageReachesBrowser)
-    ->Arg(200)
-    ->Arg(2048)
-    ->ArgName("KB")
+    ->Args({200, 0})
+    ->Args({2048, 0})
+    ->Args({200, 1})
+    ->Args({2048, 1})
+    ->ArgNames({"KB", "flood"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(15);
