@@ -286,7 +286,9 @@ std::optional<QByteArray> readWholeFile(const QString &path, QString &reason, Fi
         reason = QStringLiteral("ファイルが %1 MB を超えています。").arg(sizeLimit >> 20);
         return std::nullopt;
     }
-    if (!fitsInMemory(status.st_size)) {
+    // Under a limit of its own the caller reads many files one after
+    // another, each small; the memory check would cost more than the read.
+    if (sizeLimit < 0 && !fitsInMemory(status.st_size)) {
         reason = tooLarge(status.st_size);
         return std::nullopt;
     }

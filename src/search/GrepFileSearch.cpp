@@ -2,6 +2,7 @@
 
 #include "document/Cp932Tables.h"
 #include "document/DocumentCodec.h"
+#include "document/EncodingDetection.h"
 #include "document/EucJpCodec.h"
 #include "editor/Utf8Text.h"
 
@@ -101,10 +102,9 @@ BytePrefilter::BytePrefilter(const GrepPattern &pattern)
     if (!cp932 || !eucJp)
         return;
     usable_ = true;
-    for (const QByteArray &needle : {text.toUtf8(), *cp932, *eucJp}) {
-        if (!needles_.contains(needle))
-            needles_ << needle;
-    }
+    utf8_ = text.toUtf8();
+    cp932_ = *cp932;
+    eucJp_ = *eucJp;
 }
 
 bool BytePrefilter::mayHold(QByteArrayView bytes) const
@@ -114,11 +114,23 @@ bool BytePrefilter::mayHold(QByteArrayView bytes) const
     if (!usable_ || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
         std::memchr(bytes.data(), 0x1B, size_t(bytes.size())))
         return true;
-    for (const QByteArray &needle : needles_) {
-        if (contains(bytes, needle))
-            return true;
+    // A file whose meta tag names its encoding is read in that encoding
+    // (see detectFormat), so only its bytes for the text can be there.
+    std::optional<TextEncoding> declared;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        declared = TextEncoding::Utf8;
+    else
+        declared = declaredEncoding(bytes.first(qMin(bytes.size(), kDeclarationWindow)));
+    switch (declared.value_or(TextEncoding::Iso2022Jp)) {
+    case TextEncoding::Utf8:
+        return contains(bytes, utf8_);
+    case TextEncoding::Cp932:
+        return contains(bytes, cp932_);
+    case TextEncoding::EucJp:
+        return contains(bytes, eucJp_);
+    default:
+        return contains(bytes, utf8_) || contains(bytes, cp932_) || contains(bytes, eucJp_);
     }
-    return false;
 }
 
 QList<GrepMatch> matchesInText(QStringView text, const GrepPattern &pattern)

@@ -23,7 +23,9 @@ public:
 
 private:
     bool usable_ = false;
-    QList<QByteArray> needles_;
+    QByteArray utf8_;
+    QByteArray cp932_;
+    QByteArray eucJp_;
 };
 
 // The matches of pattern in the text of a file, with their lines.

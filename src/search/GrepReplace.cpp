@@ -4,12 +4,16 @@
 #include "editor/TextBox.h"
 #include "platform/ProgressService.h"
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace
 {
 
 constexpr qsizetype kListedSkips = 20;
+constexpr int kWriters = 8;
 
 const QString kReplacingProgress = QStringLiteral("ファイルの中を置換しています...");
 
@@ -71,15 +75,29 @@ ReplaceSummary replaceAcrossFiles(const QList<FileReplacements> &files, GrepDocu
         return *summary;
     ProgressScope scope(progress, kReplacingProgress);
     scope.inBackground(false, [summary, onDisk] {
-        for (const FileReplacements &file : onDisk) {
-            const RewriteResult result =
-                rewriteFile(file.file.path, file.replacements, file.file.stamp);
+        // Files are written several at once: most of the time of each goes
+        // to waiting for the disk to take its bytes, and the disk takes
+        // several files' bytes in one go.
+        std::vector<RewriteResult> results(size_t(onDisk.size()));
+        std::atomic<qsizetype> next{0};
+        const auto rewriteNext = [&] {
+            for (qsizetype i = next++; i < onDisk.size(); i = next++)
+                results[size_t(i)] =
+                    rewriteFile(onDisk[i].file.path, onDisk[i].replacements, onDisk[i].file.stamp);
+        };
+        std::vector<std::thread> writers;
+        for (int i = 0; i < kWriters; ++i)
+            writers.emplace_back(rewriteNext);
+        for (std::thread &writer : writers)
+            writer.join();
+        for (qsizetype i = 0; i < onDisk.size(); ++i) {
+            const RewriteResult &result = results[size_t(i)];
             if (result.outcome != RewriteOutcome::Rewritten) {
-                summary->skipped << ReplaceSummary::Skipped{file.file.path, result.reason};
+                summary->skipped << ReplaceSummary::Skipped{onDisk[i].file.path, result.reason};
                 continue;
             }
             ++summary->filesChanged;
-            summary->replaced += file.replacements.size();
+            summary->replaced += onDisk[i].replacements.size();
         }
     });
     return *summary;

@@ -4,6 +4,25 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace
+{
+
+// The window takes at most this many rows at a time, so that it paints and
+// answers between batches however fast the matches come.
+constexpr qsizetype kRowsPerBatch = 1000;
+
+// The search's threads give way to the window thread, so that results show
+// and the window answers while every core searches.
+void yieldToTheWindow()
+{
+    ::setpriority(PRIO_PROCESS, id_t(::gettid()), 10);
+}
+
+} // namespace
+
 GrepRun::GrepRun(GrepScope scope, GrepPattern pattern, QHash<QString, QByteArray> openTexts,
                  QObject *parent)
     : QObject(parent), scope_(std::move(scope)), pattern_(std::move(pattern)), prefilter_(pattern_),
@@ -49,6 +68,7 @@ GrepTotals GrepRun::totals() const
 
 void GrepRun::list()
 {
+    yieldToTheWindow();
     walkScope(
         scope_, stop_,
         [this](const QString &path) {
@@ -75,6 +95,7 @@ GrepFile GrepRun::search(const QString &path) const
 
 void GrepRun::work()
 {
+    yieldToTheWindow();
     for (;;) {
         QString path;
         {
@@ -106,26 +127,46 @@ void GrepRun::workerDone()
     const std::lock_guard lock(mutex_);
     if (--workersLeft_ > 0)
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            deliver();
-            running_ = false;
-            Q_EMIT finished(stop_);
-        },
-        Qt::QueuedConnection);
+    allSearched_ = true;
+    if (!deliveryPosted_) {
+        deliveryPosted_ = true;
+        QMetaObject::invokeMethod(this, &GrepRun::deliver, Qt::QueuedConnection);
+    }
 }
 
 void GrepRun::deliver()
 {
     std::vector<GrepFile> files;
+    bool more = false;
+    bool last = false;
     {
         const std::lock_guard lock(mutex_);
-        files.swap(outbox_);
-        deliveryPosted_ = false;
+        qsizetype rows = 0;
+        size_t taken = 0;
+        while (taken < outbox_.size() && (taken == 0 || rows < kRowsPerBatch))
+            rows += 1 + outbox_[taken++].matches.size();
+        files.assign(std::make_move_iterator(outbox_.begin()),
+                     std::make_move_iterator(outbox_.begin() + qsizetype(taken)));
+        outbox_.erase(outbox_.begin(), outbox_.begin() + qsizetype(taken));
+        more = !outbox_.empty();
+        // The rest comes in a batch of its own, after the window has had
+        // its turn; a worker posts nothing meanwhile.
+        deliveryPosted_ = more;
+        last = !more && allSearched_;
     }
-    if (files.empty())
-        return;
+    if (!files.empty())
+        Q_EMIT found(batchOf(files));
+    // Posted after the paint the batch asked for.
+    if (more)
+        QMetaObject::invokeMethod(this, &GrepRun::deliver, Qt::QueuedConnection);
+    if (last) {
+        running_ = false;
+        Q_EMIT finished(stop_);
+    }
+}
+
+QList<GrepFile> GrepRun::batchOf(std::vector<GrepFile> &files)
+{
     QList<GrepFile> batch;
     batch.reserve(qsizetype(files.size()));
     for (GrepFile &file : files) {
@@ -137,5 +178,5 @@ void GrepRun::deliver()
         }
         batch << std::move(file);
     }
-    Q_EMIT found(batch);
+    return batch;
 }

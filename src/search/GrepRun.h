@@ -47,6 +47,8 @@ private:
     void work();
     GrepFile search(const QString &path) const;
     void deliver();
+    // Counts the files of a batch as the window takes them.
+    QList<GrepFile> batchOf(std::vector<GrepFile> &files);
     void workerDone();
 
     const GrepScope scope_;
@@ -61,6 +63,7 @@ private:
     std::vector<GrepFile> outbox_;
     bool deliveryPosted_ = false;
     int workersLeft_ = 0;
+    bool allSearched_ = false;
 
     std::atomic<bool> stop_{false};
     std::atomic<qsizetype> found_{0};
