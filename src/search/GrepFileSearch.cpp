@@ -64,6 +64,23 @@ std::optional<QByteArray> eucJpBytes(QStringView text)
     return bytes;
 }
 
+// The longest run of kanji in a text: no other character folds to a kanji
+// (nor a kanji to another), so a loose match holds that run as it is.
+QString unfoldedPart(QStringView text)
+{
+    const auto isKanji = [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; };
+    QStringView longest;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = at;
+        while (end < text.size() && isKanji(text[end]))
+            ++end;
+        if (end - at > longest.size())
+            longest = text.sliced(at, end - at);
+        at = end + 1;
+    }
+    return longest.toString();
+}
+
 QString shownLine(QStringView text, qsizetype lineStart, qsizetype lineEnd, qsizetype matchStart,
                   qsizetype &offset)
 {
@@ -92,9 +109,12 @@ QString shownLine(QStringView text, qsizetype lineStart, qsizetype lineEnd, qsiz
 
 BytePrefilter::BytePrefilter(const GrepPattern &pattern)
 {
-    if (!pattern.isPlain())
+    if (pattern.query().regex)
         return;
-    const QString &text = pattern.query().text;
+    const QString text =
+        pattern.isPlain() ? pattern.query().text : unfoldedPart(pattern.query().text);
+    if (text.isEmpty())
+        return;
     const std::optional<QByteArray> cp932 = cp932Bytes(text);
     const std::optional<QByteArray> eucJp = eucJpBytes(text);
     // A character with two codes (or none, in one encoding and not the

@@ -11,9 +11,10 @@
 
 inline constexpr qint64 kGrepSizeLimit = qint64(64) << 20;
 
-// The bytes a plain search text can stand as in a file of any encoding
-// that is read a character at a time: a file holding none of them cannot
-// hold the text, and is not decoded at all.
+// The bytes a search text can stand as in a file of any encoding that is
+// read a character at a time: a file holding none of them cannot hold the
+// text, and is not decoded at all. A loose search looks for the longest run
+// of kanji in its text, which no loose option changes.
 class BytePrefilter
 {
 public:

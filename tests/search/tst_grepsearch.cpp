@@ -92,6 +92,7 @@ private slots:
     void givesLinesAndColumnsInCharacters();
     void readsEveryEncodingAsOpenDoes_data();
     void readsEveryEncodingAsOpenDoes();
+    void findsLooseMatchesThroughTheirKanji();
     void leavesOutHiddenLargeAndBinaryFiles();
     void searchesAWindowsTextInPlaceOfTheFile();
     void stopsWhenAsked();
@@ -225,6 +226,24 @@ void TestGrepSearch::readsEveryEncodingAsOpenDoes()
         QCOMPARE(file.matches[0].column, column);
         QCOMPARE(file.matches[0].matched, QStringLiteral("電話"));
     }
+}
+
+// A loose search reads only files that hold the kanji of its text, and
+// finds the text there however its kana and letters are written.
+void TestGrepSearch::findsLooseMatchesThroughTheirKanji()
+{
+    QTemporaryDir dir;
+    // "<p>ｵ問ｲ合ﾜｾ TEL</p>" in CP932.
+    writeFile(dir.filePath(QStringLiteral("sjis.html")),
+              QByteArray("<p>\xb5\x96\xe2\xb2\x8d\x87\xdc\xbe TEL</p>"));
+    writeFile(dir.filePath(QStringLiteral("utf8.html")),
+              QStringLiteral("<meta charset=\"utf-8\"><p>お問い合わせ tel</p>").toUtf8());
+    writeFile(dir.filePath(QStringLiteral("other.html")),
+              QStringLiteral("<meta charset=\"utf-8\"><p>おといあわせ tel</p>").toUtf8());
+    const Outcome outcome = runSearch({dir.path(), kDefaultNamePatterns, true},
+                                      query(QStringLiteral("お問イ合わせ Tel"), "ckw"));
+    QCOMPARE(outcome.files.keys(), (QStringList{"sjis.html", "utf8.html"}));
+    QCOMPARE(outcome.files["sjis.html"].matches.value(0).matched, QStringLiteral("ｵ問ｲ合ﾜｾ TEL"));
 }
 
 void TestGrepSearch::leavesOutHiddenLargeAndBinaryFiles()
