@@ -24,9 +24,49 @@ CheckResultModel::CheckResultModel(QObject *parent)
 
 void CheckResultModel::setFindings(std::vector<Finding> findings)
 {
-    beginResetModel();
+    const std::vector<int> listed = listedOf(findings);
+    if (!checked_ || listed_.empty() || listed.empty()) {
+        beginResetModel();
+        findings_ = std::move(findings);
+        listed_ = listed;
+        checked_ = true;
+        endResetModel();
+        return;
+    }
+    // The rows alike at the start and at the end.
+    const auto same = [&](int oldIndex, int newIndex) {
+        return findings_[size_t(oldIndex)] == findings[size_t(newIndex)];
+    };
+    const int oldRows = int(listed_.size()), newRows = int(listed.size());
+    int first = 0;
+    while (first < oldRows && first < newRows && same(listed_[first], listed[first]))
+        ++first;
+    int last = 0;
+    while (last < oldRows - first && last < newRows - first &&
+           same(listed_[oldRows - 1 - last], listed[newRows - 1 - last]))
+        ++last;
+    if (oldRows - last > first) {
+        beginRemoveRows({}, first, oldRows - last - 1);
+        listed_.erase(listed_.begin() + first, listed_.end() - last);
+        endRemoveRows();
+    }
+    // The rows kept now read the new findings, which are alike.
     findings_ = std::move(findings);
-    chooseListed();
+    listed_.assign(listed.begin(), listed.begin() + first);
+    listed_.insert(listed_.end(), listed.end() - last, listed.end());
+    if (newRows - last > first) {
+        beginInsertRows({}, first, newRows - last - 1);
+        listed_ = listed;
+        endInsertRows();
+    }
+}
+
+void CheckResultModel::clear()
+{
+    beginResetModel();
+    findings_.clear();
+    listed_.clear();
+    checked_ = false;
     endResetModel();
 }
 
@@ -40,13 +80,19 @@ void CheckResultModel::setShowOwnExtensions(bool show)
     endResetModel();
 }
 
+std::vector<int> CheckResultModel::listedOf(const std::vector<Finding> &findings) const
+{
+    std::vector<int> listed;
+    listed.reserve(findings.size());
+    for (int i = 0; i < int(findings.size()); ++i)
+        if (showOwnExtensions_ || !findings[size_t(i)].ownExtension)
+            listed.push_back(i);
+    return listed;
+}
+
 void CheckResultModel::chooseListed()
 {
-    listed_.clear();
-    listed_.reserve(findings_.size());
-    for (int i = 0; i < int(findings_.size()); ++i)
-        if (showOwnExtensions_ || !findings_[i].ownExtension)
-            listed_.push_back(i);
+    listed_ = listedOf(findings_);
 }
 
 const Finding *CheckResultModel::findingAt(int row) const
@@ -70,7 +116,7 @@ int CheckResultModel::count(FindingKind kind) const
 
 int CheckResultModel::rowCount(const QModelIndex &parent) const
 {
-    if (parent.isValid())
+    if (parent.isValid() || !checked_)
         return 0;
     return listed_.empty() ? 1 : int(listed_.size());
 }

@@ -73,6 +73,12 @@ void CheckResultsPanel::showFindings(std::vector<Finding> findings)
     showCounts();
 }
 
+void CheckResultsPanel::clear()
+{
+    model_->clear();
+    counts_->clear();
+}
+
 bool CheckResultsPanel::hasFindings() const
 {
     return !model_->listsNothing();

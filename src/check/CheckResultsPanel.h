@@ -23,7 +23,10 @@ class CheckResultsPanel : public QWidget
 public:
     explicit CheckResultsPanel(SettingsStore &settings, QWidget *parent = nullptr);
 
+    // Lists the findings of a check, rows that stay the same in place.
     void showFindings(std::vector<Finding> findings);
+    // Lists nothing: no check has been made of the document shown.
+    void clear();
     // Whether anything is listed (rather than the clean-page row).
     bool hasFindings() const;
     // Selects the first row and gives the list the keyboard.

@@ -12,6 +12,29 @@
 namespace
 {
 
+// The bytes a finding at `offset` is about: a tag up to its '>', a
+// reference up to its ';', or else the character there; never beyond the
+// line.
+qsizetype extentAt(QByteArrayView page, qsizetype offset)
+{
+    if (offset < 0 || offset >= page.size())
+        return 0;
+    const qsizetype limit = std::min(page.size(), offset + 400);
+    const char first = page[offset];
+    const char end = first == '<' ? '>' : first == '&' ? ';' : '\0';
+    qsizetype at = offset + 1;
+    if (end) {
+        while (at < limit && page[at] != end && page[at] != '\n' && page[at] != '\r')
+            ++at;
+        if (at < limit && page[at] == end)
+            ++at;
+    } else {
+        while (at < page.size() && (page[at] & 0xC0) == 0x80)
+            ++at;
+    }
+    return at - offset;
+}
+
 bool before(const TextPlace &a, const TextPlace &b)
 {
     return a.line != b.line ? a.line < b.line : a.column < b.column;
@@ -26,7 +49,8 @@ std::optional<Finding> judged(const TidyReport &report, const TextPlace &place, 
     const bool ownExtension = isOwnExtension(report);
     if (!kind || (!ownExtension && allowedToday(report)))
         return std::nullopt;
-    Finding finding{place, *kind, checkMessage(report), report.key, ownExtension};
+    Finding finding{place,        *kind,  checkMessage(report),  report.key,
+                    ownExtension, offset, extentAt(page, offset)};
     if (finding.ownExtension) {
         finding.kind = FindingKind::Information;
         finding.message = QStringLiteral("独自拡張: ") + finding.message;
@@ -104,7 +128,8 @@ std::vector<Finding> checkPage(QByteArray utf8)
     const std::vector<TextPlace> ownPlaces = placesOf(utf8, ownOffsets);
     for (size_t i = 0; i < scan.findings.size(); ++i)
         findings.push_back({ownPlaces[i], scan.findings[i].kind, scan.findings[i].message,
-                            scan.findings[i].code, false});
+                            scan.findings[i].code, false, scan.findings[i].offset,
+                            extentAt(utf8, scan.findings[i].offset)});
 
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding &a, const Finding &b) { return before(a.place, b.place); });

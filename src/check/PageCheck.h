@@ -16,6 +16,11 @@ struct Finding {
     QByteArray code; // tidy's name of the message
     // About an extension that the program's own tag panels write.
     bool ownExtension = false;
+    // What the finding is about in the text checked, in UTF-8 bytes: the
+    // tag, the reference or the character at its place.
+    qsizetype offset = -1;
+    qsizetype length = 0;
+    friend bool operator==(const Finding &, const Finding &) = default;
 };
 
 // Checks the page (its text as UTF-8, a copy of its own) with HTML Tidy: the findings in

@@ -3,8 +3,13 @@
 #include "editor/TextBox.h"
 #include "platform/scripted/ScriptedServices.h"
 
+#include "app/PageCheckCommands.h"
+#include "check/CheckMarks.h"
+
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
 
@@ -37,6 +42,11 @@ private Q_SLOTS:
     void ownExtensionsAreInformationOrLeftOut();
     void closedPanelComesBackWithTheNextCheck();
     void cancelledCheckListsNothing();
+    void listFollowsTheDocument();
+    void checksAgainOnceTypingPauses();
+    void rowsThatStayStayInPlace();
+    void errorsAndWarningsAreMarkedInTheText();
+    void panelOpensAtAThirdAndKeepsItsHeight();
 
 private:
     void check(const QString &text);
@@ -306,8 +316,125 @@ void TestPageCheckWindow::cancelledCheckListsNothing()
     check(kHead + QStringLiteral("<blonk>") + kFoot);
     const QStringList before = rows();
     scripted_.progress->cancelNext = true;
-    check(kHead + QStringLiteral("<p>x</p>") + kFoot);
+    form_->Text1->replaceWholeText(kHead + QStringLiteral("<p>x</p>") + kFoot);
+    form_->action(QStringLiteral("mniCheck"))->trigger();
     QCOMPARE(rows(), before);
+}
+
+void TestPageCheckWindow::listFollowsTheDocument()
+{
+    // Findings of a page, then a new document: the list is cleared at once
+    // and a row of the old page can lead nowhere; the new one is checked.
+    check(kHead + QStringLiteral("\r\n\r\n<blonk>") + kFoot);
+    QVERIFY(!rows().filter(QStringLiteral("<blonk>")).isEmpty());
+    form_->module1().bModified = false;
+    form_->action(QStringLiteral("mniNew"))->trigger();
+    QVERIFY2(rows().isEmpty(), qPrintable(rows().join(u'\n')));
+    QTRY_VERIFY(!rows().filter(QStringLiteral("<!DOCTYPE> 宣言がありません")).isEmpty());
+    QVERIFY(rows().filter(QStringLiteral("<blonk>")).isEmpty());
+
+    // Opened from a file: the same.
+    check(kHead + QStringLiteral("<blonk>") + kFoot);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page.html"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body><p>x</p></body></html>");
+    file.close();
+    form_->module1().bModified = false;
+    form_->openFile(path);
+    QTRY_COMPARE(rows(), QStringList{QStringLiteral("|||問題は見つかりませんでした。")});
+
+    // With the panel closed a new document only clears it.
+    check(kHead + QStringLiteral("<blonk>") + kFoot);
+    dock()->close();
+    form_->module1().bModified = false;
+    form_->openFile(path);
+    QCOMPARE(rows(), QStringList());
+}
+
+void TestPageCheckWindow::checksAgainOnceTypingPauses()
+{
+    check(kHead + QStringLiteral("<p>x</p>") + kFoot);
+    QCOMPARE(rows(), QStringList{QStringLiteral("|||問題は見つかりませんでした。")});
+    form_->Text1->setCaret(kHead.size());
+    form_->Text1->replaceSelection(QStringLiteral("<blonk>"));
+    // Not at once: after the pause, away from the window.
+    QCOMPARE(rows(), QStringList{QStringLiteral("|||問題は見つかりませんでした。")});
+    QTRY_VERIFY(
+        !rows().filter(QStringLiteral("3|1|警告|<blonk> は HTML にない要素です")).isEmpty());
+    // The findings of a text since changed are never shown.
+    form_->Text1->setCaret(kHead.size());
+    form_->Text1->replaceSelection(QStringLiteral("\r\n"));
+    auto *commands = form_->findChild<PageCheckCommands *>();
+    commands->recheckNow();
+    form_->Text1->replaceSelection(QStringLiteral("\r\n"));
+    QTRY_VERIFY2(!rows().filter(QStringLiteral("5|1|警告|<blonk>")).isEmpty(),
+                 qPrintable(rows().join(u'\n')));
+    QVERIFY(rows().filter(QStringLiteral("4|1|警告|<blonk>")).isEmpty());
+}
+
+void TestPageCheckWindow::rowsThatStayStayInPlace()
+{
+    const QString page =
+        kHead + QStringLiteral("<blonk>\r\n<p clas=\"a\">x</p>\r\n<blink2>") + kFoot;
+    check(page);
+    const QStringList before = rows();
+    QAbstractItemModel *model = list()->model();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    // A change on the line of the second finding only.
+    form_->Text1->setCaret(form_->Text1->wholeText().indexOf(QStringLiteral("clas")));
+    form_->Text1->replaceSelection(QStringLiteral("x"));
+    form_->findChild<PageCheckCommands *>()->recheckNow();
+    QTRY_COMPARE(inserted.size(), 1);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(rows().first(), before.first());
+    QCOMPARE(rows().last(), before.last());
+    QVERIFY(rows().contains(QStringLiteral(
+        "4|1|警告|<p> に属性 \"xclas\" は書けません（標準の HTML にない属性です）")));
+}
+
+void TestPageCheckWindow::errorsAndWarningsAreMarkedInTheText()
+{
+    check(kHead + QStringLiteral("<li>項目</li><blonk>") + kFoot);
+    TextBox &box = *form_->Text1;
+    const auto valueAt = [&box](int indicator, const QString &text) {
+        const long at = box.bytePosition(int(box.wholeText().indexOf(text)));
+        return box.SendScintilla(TextBox::SCI_INDICATORVALUEAT, indicator, at);
+    };
+    QVERIFY(valueAt(CheckMarks::kErrorIndicator, QStringLiteral("<li>")) > 0);
+    QCOMPARE(valueAt(CheckMarks::kWarningIndicator, QStringLiteral("<li>")), 0L);
+    QVERIFY(valueAt(CheckMarks::kWarningIndicator, QStringLiteral("<blonk>")) > 0);
+    // The whole tag is marked, not what follows it.
+    QVERIFY(valueAt(CheckMarks::kErrorIndicator, QStringLiteral("li>項目")) > 0);
+    QCOMPARE(valueAt(CheckMarks::kErrorIndicator, QStringLiteral("項目")), 0L);
+    // Its message is the mark's tooltip.
+    const CheckMarks &marks = *form_->findChild<PageCheckCommands *>()->marks();
+    QVERIFY(
+        marks.messageAt(box.bytePosition(int(box.wholeText().indexOf(QStringLiteral("<blonk>")))))
+            .startsWith(QStringLiteral("<blonk> は HTML にない要素です")));
+    // Closing the panel takes the marks away.
+    dock()->close();
+    QCOMPARE(valueAt(CheckMarks::kWarningIndicator, QStringLiteral("<blonk>")), 0L);
+}
+
+void TestPageCheckWindow::panelOpensAtAThirdAndKeepsItsHeight()
+{
+    form_->resize(1200, 900);
+    check(kHead + QStringLiteral("<blonk>") + kFoot);
+    QTRY_VERIFY(qAbs(dock()->height() - form_->height() / 3) < 40);
+    form_->resizeDocks({dock()}, {200}, Qt::Vertical);
+    QTRY_VERIFY(qAbs(dock()->height() - 200) < 20);
+    dock()->close();
+    // The next window opens it at that height.
+    form_ = std::make_unique<Form1>(scripted_.services());
+    form_->show();
+    form_->resize(1200, 900);
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    check(kHead + QStringLiteral("<blonk>") + kFoot);
+    QTRY_VERIFY(qAbs(dock()->height() - 200) < 20);
 }
 
 QTEST_MAIN(TestPageCheckWindow)
