@@ -88,6 +88,7 @@ void PageCheckCommands::show(std::vector<Finding> findings)
     marks_->show(findings);
     panel_->showFindings(std::move(findings));
     documentOfFindings_ = document_;
+    Q_EMIT findingsShown();
 }
 
 void PageCheckCommands::showPanel()

@@ -32,9 +32,10 @@ class PageCheckCommands : public QObject
     Q_OBJECT
 public:
     // The pause after typing before the check runs again, and the largest
-    // document that is checked again as it is typed.
+    // document that is checked again as it is typed: 2 MB of a Japanese
+    // file, which take up to half as much again in the editor's UTF-8.
     static constexpr int kPauseMilliseconds = 1000;
-    static constexpr qsizetype kRecheckBytes = qsizetype(2) << 20;
+    static constexpr qsizetype kRecheckBytes = qsizetype(3) << 20;
 
     explicit PageCheckCommands(AppWindow &form);
 
@@ -46,6 +47,10 @@ public:
     // Checks again now if a check after typing is due (for tests and
     // benchmarks, as the pause's end would).
     void recheckNow();
+
+Q_SIGNALS:
+    // The findings of a check are listed and marked.
+    void findingsShown();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -21,13 +21,15 @@ qsizetype extentAt(QByteArrayView page, qsizetype offset)
         return 0;
     const qsizetype limit = std::min(page.size(), offset + 400);
     const char first = page[offset];
-    const char end = first == '<' ? '>' : first == '&' ? ';' : '\0';
     qsizetype at = offset + 1;
-    if (end) {
-        while (at < limit && page[at] != end && page[at] != '\n' && page[at] != '\r')
+    if (first == '<') {
+        while (at < limit && page[at] != '>' && page[at] != '\n' && page[at] != '\r')
             ++at;
-        if (at < limit && page[at] == end)
+        at += at < limit && page[at] == '>';
+    } else if (first == '&') {
+        while (at < limit && (QChar::isLetterOrNumber(uchar(page[at])) || page[at] == '#'))
             ++at;
+        at += at < limit && page[at] == ';';
     } else {
         while (at < page.size() && (page[at] & 0xC0) == 0x80)
             ++at;
