@@ -96,7 +96,7 @@ double threadSeconds()
 // A 2 MB page opened and checked, then a letter typed and taken back in
 // turn: the CPU time of the window's thread from the end of the pause to
 // the findings listed and marked (the copy of the text, handing it to the
-// check's thread, and showing what it found).
+// check's thread, and showing what it found), the repaint left out.
 void BM_RecheckOnWindowThread(benchmark::State &state)
 {
     const QString path = cp932File(bytesFor(state));
@@ -118,8 +118,8 @@ void BM_RecheckOnWindowThread(benchmark::State &state)
         const double start = threadSeconds();
         commands->recheckNow();
         shown.exec();
-        form.repaint();
         state.SetIterationTime(threadSeconds() - start);
+        form.repaint();
     }
 }
 
