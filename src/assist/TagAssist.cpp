@@ -3,6 +3,7 @@
 #include "assist/ClosingTags.h"
 #include "editor/TextBox.h"
 
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -260,7 +261,7 @@ void TagAssist::narrowList()
     const std::string_view typed = range(box_, list_->start, at);
     list_->shown = CompletionLists::narrowed(
         list_->list.items, QString::fromUtf8(typed.data(), qsizetype(typed.size())));
-    if (list_->shown.isEmpty()) {
+    if (list_->shown.isEmpty() || !caretOnAScreen()) {
         closeList();
         return;
     }
@@ -275,6 +276,16 @@ void TagAssist::narrowList()
                        long(QsciScintillaBase::SC_ORDER_CUSTOM));
     const QByteArray items = list_->shown.join(QChar::fromLatin1(kSeparator)).toUtf8();
     box_.SendScintilla(QsciScintillaBase::SCI_AUTOCSHOW, long(typed.size()), items.constData());
+}
+
+// The editor places its list by the screen under the caret, and fails
+// when none is (a window moved partly off the screens).
+bool TagAssist::caretOnAScreen() const
+{
+    const long at = caret();
+    const QPoint point(int(box_.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, at)),
+                       int(box_.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0L, at)));
+    return QGuiApplication::screenAt(box_.viewport()->mapToGlobal(point)) != nullptr;
 }
 
 bool TagAssist::continuesWord(char typed) const

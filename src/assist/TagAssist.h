@@ -50,6 +50,7 @@ private:
     // start, or closes the list when none does.
     void narrowList();
     bool continuesWord(char typed) const;
+    bool caretOnAScreen() const;
     // Writes the chosen entry in place of what was typed of it.
     void choose(const QString &chosen, bool offerValuesNow);
     void listSelected(const char *chosen);

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void renameIsOneUndoStepPerKeyAndCanBeTurnedOff();
     void contextMenuInJapanese();
     void helpStandsAsideForTheInputMethod();
+    void noListWhereNoScreenIs();
     void noListOrEndTagInCommentScriptOrStyle();
     void itemsTurnHelpOffAndAreRemembered();
     void compositionIsNeverDisturbed();
@@ -548,6 +549,17 @@ void TestWritingHelp::helpStandsAsideForTheInputMethod()
     compose(QString(), QStringLiteral("ell"));
     QVERIFY(!listActive());
     QCOMPARE(marked(), QStringLiteral("<table cell|"));
+}
+
+// The editor places a list by the screen under the caret: a window moved
+// off the screens shows none, and goes on.
+void TestWritingHelp::noListWhereNoScreenIs()
+{
+    form_->move(-20000, -20000);
+    type(QStringLiteral("<t"));
+    QVERIFY(!listActive());
+    type(QStringLiteral("d>"));
+    QCOMPARE(marked(), QStringLiteral("<td>|</td>"));
 }
 
 void TestWritingHelp::noListOrEndTagInCommentScriptOrStyle()
