@@ -13,6 +13,7 @@
 
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -104,11 +105,24 @@ void TagEditCommand::mniEditTag_Click()
 
     editing_ =
         Editing{position(range.start), position(range.end), endTag, *tag, family, {}, {}, {}};
+    holdPanels();
     showTab(family->tab);
     family->show(panels_, *tag);
     editing_->paletteColor = panels_.palette->form2().currentColor();
-    say(QStringLiteral("編集中: <%1>（ボタンで置き換え、Esc で取り消し）")
-            .arg(tag->name.toLower()));
+    sayEditing(u'<' + tag->name.toLower() + u'>');
+}
+
+void TagEditCommand::holdPanels()
+{
+    held_.emplace(panels_, form_.module1(), *form_.services().commonDialog);
+}
+
+// The status bar names the element or rule and the button that rewrites it.
+void TagEditCommand::sayEditing(const QString &what)
+{
+    const QPushButton *button = held_->markKeyboardButton();
+    say(QStringLiteral("編集中: %1（太枠のボタン［%2］で置き換え、Esc で取り消し）")
+            .arg(what, button ? button->text() : QString()));
 }
 
 void TagEditCommand::showTab(int tab)
@@ -175,10 +189,16 @@ void TagEditCommand::cancel()
         return;
     editing_.reset();
     escape_->setEnabled(false);
-    // The dialogs start from their own first values again.
+    // The panels and dialogs start from their own values again, and the
+    // keyboard goes back to the text at the caret.
+    std::optional<PanelsHeld> held = std::move(held_);
+    held_.reset();
+    if (held)
+        held->restore();
     panels_.form5->preset(std::nullopt);
     panels_.form6->preset(std::nullopt);
     form_.mainWindow().statusBar()->clearMessage();
+    form_.textBox().takeFocus();
 }
 
 // The caret may stand anywhere from the start tag's '<' to after its '>'

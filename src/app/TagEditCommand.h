@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PanelsHeld.h"
 #include "app/TagPanels.h"
 #include "editor/TagInsertionRoute.h"
 #include "panels/StartTag.h"
@@ -80,11 +81,14 @@ private:
     // Replaces what is edited; an element renamed gets its end tag renamed.
     void replace(const QString &replacement, const QString &elementName = {});
     void say(const QString &message, int timeout = 0);
+    void holdPanels();
+    void sayEditing(const QString &what);
 
     AppWindow &form_;
     // The panels that show the tags; they stand as long as the window.
     TagPanels panels_;
     QShortcut *escape_;
     std::optional<Editing> editing_;
+    std::optional<PanelsHeld> held_;
     bool replacing_ = false;
 };

@@ -100,7 +100,8 @@ private slots:
         text->setFocus();
         QTest::keyClick(text, Qt::Key_E, Qt::ControlModifier);
         QVERIFY(edit()->isEditing());
-        QCOMPARE(status(), QStringLiteral("編集中: <ul>（ボタンで置き換え、Esc で取り消し）"));
+        QCOMPARE(status(),
+                 QStringLiteral("編集中: <ul>（太枠のボタン［B］で置き換え、Esc で取り消し）"));
     }
 
     // Ctrl+E typed in the text box puts the keyboard on the button of the
@@ -302,7 +303,8 @@ private slots:
         QCOMPARE(find<QLabel>("Label51")->text(), QString());
         QCOMPARE(m().sCellColor, QStringLiteral("#00FF00"));
         QCOMPARE(find<QLabel>("Label54")->text(), QStringLiteral("NOTHING"));
-        QCOMPARE(status(), QStringLiteral("編集中: <table>（ボタンで置き換え、Esc で取り消し）"));
+        QCOMPARE(status(),
+                 QStringLiteral("編集中: <table>（太枠のボタン［B］で置き換え、Esc で取り消し）"));
 
         find<SpinScrollBar>("VScroll5")->setValue(5);
         click(frame(4), QStringLiteral("Command20"));
@@ -741,6 +743,70 @@ private slots:
         text->setSelection(10, 0);
         text->replaceSelection(QStringLiteral("y"));
         QVERIFY(!edit()->isEditing());
+    }
+
+    // However the editing ends, the panel's controls and the colours they
+    // stand for return to what they held before, and the keyboard goes
+    // back to the text at the caret; meanwhile the button that rewrites
+    // the tag is the default one and the status bar names it.
+    void panelsRestored_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("applied") << "applied";
+        QTest::newRow("caret moved") << "caret moved";
+        QTest::newRow("another edit") << "another edit";
+    }
+
+    void panelsRestored()
+    {
+        QFETCH(QString, ending);
+        auto *border = find<SpinScrollBar>("VScroll5");
+        auto *width = find<SpinScrollBar>("VScroll6");
+        auto *unit = find<QComboBox>("Combo8");
+        auto *cellColor = find<QLabel>("Label51");
+        auto *button = find<QPushButton>("Command20");
+        const int borderBefore = border->value();
+        const int widthBefore = width->value();
+        const int unitBefore = unit->currentIndex();
+        const QString colorBefore = m().sCellColor;
+        const QColor paletteBefore = form->palette->form2().currentColor();
+
+        editAt(
+            QStringLiteral("<p>x</p><TABLE BORDER=7 WIDTH=\"80%\" BGCOLOR=#00FF00|>\r\n</TABLE>"));
+        QCOMPARE(border->value(), 7);
+        QCOMPARE(width->value(), 80);
+        QCOMPARE(cellColor->text(), QString());
+        QVERIFY(button->isDefault());
+        QCOMPARE(status(),
+                 QStringLiteral("編集中: <table>（太枠のボタン［B］で置き換え、Esc で取り消し）"));
+        if (ending == u"Esc") {
+            QTest::keyClick(button, Qt::Key_Escape);
+        } else if (ending == u"applied") {
+            pressKeyboardButton();
+        } else if (ending == u"caret moved") {
+            text->setFocus();
+            text->setCaret(1);
+        } else {
+            text->setCaret(1);
+            form->action(QStringLiteral("mniEditTag"))->trigger();
+            QVERIFY(edit()->isEditing());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        QTRY_VERIFY(!edit()->isEditing());
+        QCOMPARE(border->value(), borderBefore);
+        QCOMPARE(width->value(), widthBefore);
+        QCOMPARE(unit->currentIndex(), unitBefore);
+        QCOMPARE(cellColor->text(), QStringLiteral("NOTHING"));
+        QCOMPARE(m().sCellColor, colorBefore);
+        QCOMPARE(form->palette->form2().currentColor(), paletteBefore);
+        QVERIFY(!button->isDefault());
+        QCOMPARE(QApplication::focusWidget(), text);
+        // A new table starts from the panel's own values.
+        text->setWholeText(QString());
+        click(frame(4), QStringLiteral("Command20"));
+        QVERIFY(
+            text->wholeText().startsWith(QStringLiteral("<table  width=\"%1\"").arg(widthBefore)));
     }
 
     // A tag no panel builds, text, a tag too long: a message, no change.
