@@ -8,7 +8,7 @@ import re
 import sys
 
 # From the top floor down; folders on one floor include neither each other.
-FLOORS = [['app'], ['search', 'preview', 'check'], ['assist'], ['palette'], ['panels'],
+FLOORS = [['app'], ['site'], ['search', 'preview', 'check'], ['assist'], ['palette'], ['panels'],
           ['document'], ['editor'], ['platform']]
 FLOOR = {folder: n for n, folders in enumerate(FLOORS) for folder in folders}
 
