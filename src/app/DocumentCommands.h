@@ -38,6 +38,8 @@ public:
     bool Form_QueryUnload();
 
     const DocumentFormat &format() const { return format_; }
+    // The document's own file (the name Save As offers); none for a new one.
+    QString ownFileName() const;
     // The document as Save would write it, with character references for
     // what its encoding cannot hold, so that a browser shows every character.
     QByteArray browserBytes() const;
@@ -92,8 +94,6 @@ private:
     // a cancel puts the last one back for the other dialogs.
     bool chooseFile(FileDialog kind, const QString &title, const QString &filter,
                     const std::optional<QString> &offered = std::nullopt);
-    // The name Save As offers: the document's own file, none for a new one.
-    QString ownFileName() const;
 
     QString startFolder();
     CommonDialog &dialog();

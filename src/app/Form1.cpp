@@ -12,6 +12,7 @@
 #include "app/PageCheckCommands.h"
 #include "app/PreviewCommands.h"
 #include "app/RecentFiles.h"
+#include "app/SiteCommands.h"
 #include "app/StandardShortcuts.h"
 #include "app/StructureCommands.h"
 #include "app/TagEditCommand.h"
@@ -118,6 +119,7 @@ Form1::Form1(Services services, QWidget *parent)
 
     viewOptions = new ViewOptions(*this);
     writingHelp = new WritingHelp(*this);
+    new SiteCommands(*this);
     Form_Load();
 }
 

@@ -94,6 +94,7 @@ const Menu kMenus[] = {
       {"mniRelativeLinks", "リンクを相対パスで書く(&R)"},
       {"mniBar15", "-"},
       {"mniCheck", "文書のチェック(&K)"},
+      {"mniSiteCheck", "サイトのチェック(&K)"},
       {"mniLivePreview", "ライブプレビュー(&L)"}}},
     {"mnuHelp",
      "ﾍﾙﾌﾟ(&H)",

@@ -12,6 +12,11 @@ bool CommonDialog::ShowSave()
     return finishFileDialog(runFileDialog(FileDialogKind::Save), FileDialogKind::Save);
 }
 
+bool CommonDialog::ShowFolder()
+{
+    return finishFileDialog(runFileDialog(FileDialogKind::Folder), FileDialogKind::Folder);
+}
+
 bool CommonDialog::finishFileDialog(const QString &chosen, FileDialogKind kind)
 {
     if (chosen.isEmpty())

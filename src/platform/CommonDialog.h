@@ -42,6 +42,9 @@ public:
     // CancelError clear returns true and leaves FileName as it was.
     bool ShowOpen();
     bool ShowSave();
+    // Chooses a folder (an existing one), starting in InitDir; the folder
+    // is left in FileName. Title and cancel as for the file dialogs.
+    bool ShowFolder();
     bool ShowPrinter(QPrinter &printer);
     // Opens HelpFile at its contents through the help viewer; shows nothing
     // when that fails.
@@ -61,7 +64,7 @@ public:
                                         const QString &filter, int filterIndex);
 
 protected:
-    enum class FileDialogKind { Open, Save };
+    enum class FileDialogKind { Open, Save, Folder };
     // Runs one dialog with the current settings; returns the chosen path, or
     // an empty string when cancelled, and sets FilterIndex to the filter
     // chosen.

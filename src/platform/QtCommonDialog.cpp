@@ -13,9 +13,16 @@ QtCommonDialog::QtCommonDialog(std::shared_ptr<HelpViewer> help) : help_(std::mo
 std::unique_ptr<QFileDialog> QtCommonDialog::buildFileDialog(FileDialogKind kind) const
 {
     auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), DialogTitle);
-    const bool open = kind == FileDialogKind::Open;
+    const bool open = kind != FileDialogKind::Save;
     dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (kind == FileDialogKind::Folder) {
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+        if (!InitDir.isEmpty())
+            dialog->setDirectory(InitDir);
+        return dialog;
+    }
     // Each filter shows as its caption alone, not followed by its patterns
     // a second time.
     dialog->setOption(QFileDialog::HideNameFilterDetails);

@@ -120,11 +120,6 @@ const LinkAttribute *linkAttribute(std::string_view element, const QString &attr
     return nullptr;
 }
 
-QString targetText(QString value)
-{
-    return value.replace(QStringLiteral("&amp;"), QStringLiteral("&"), Qt::CaseInsensitive);
-}
-
 // Where the value starts in an attribute's text (name, '=', the value and
 // its quotes).
 qsizetype valueStart(const TagAttribute &attribute)
@@ -175,7 +170,7 @@ public:
                 readStyleSheetLinks(text_.sliced(offset, length), offset, links_.references);
             } else if (const LinkAttribute *link = linkAttribute(element, attribute.name)) {
                 const ReferenceKind kind = styleSheetLink ? ReferenceKind::StyleSheet : link->kind;
-                links_.references.push_back({kind, targetText(attribute.value), offset, length});
+                links_.references.push_back({kind, attribute.value, offset, length});
             }
         }
     }

@@ -20,7 +20,8 @@ enum class ReferenceKind {
 };
 
 // One reference: the target as written (the attribute's or url()'s value,
-// "&amp;" read as '&') and where that value starts in the text, in bytes.
+// character references left as they are, so that a fix can write it back)
+// and where that value starts in the text, in bytes.
 struct PageReference {
     ReferenceKind kind = ReferenceKind::Link;
     QString target;

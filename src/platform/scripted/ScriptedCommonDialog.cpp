@@ -24,7 +24,9 @@ ScriptedCommonDialog::Answer ScriptedCommonDialog::nextAnswer()
 
 QString ScriptedCommonDialog::runFileDialog(FileDialogKind kind)
 {
-    record(kind == FileDialogKind::Open ? Kind::Open : Kind::Save);
+    record(kind == FileDialogKind::Open     ? Kind::Open
+           : kind == FileDialogKind::Folder ? Kind::Folder
+                                            : Kind::Save);
     const Answer answer = nextAnswer();
     if (answer.accepted)
         FilterIndex = answer.filterIndex;

@@ -13,7 +13,7 @@ class HelpViewer;
 class ScriptedCommonDialog : public CommonDialog
 {
 public:
-    enum class Kind { Open, Save, Printer, Help };
+    enum class Kind { Open, Save, Folder, Printer, Help };
     // One show, with the settings as they stood when it ran.
     struct Show {
         Kind kind;
