@@ -4,6 +4,7 @@
 #include "app/DocumentCommands.h"
 #include "app/ViewToggle.h"
 #include "document/DocumentCodec.h"
+#include "document/FileRewrite.h"
 #include "editor/TextBox.h"
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
@@ -28,6 +29,19 @@ namespace
 const QString kSection = QStringLiteral("Site");
 const QString kFolderKey = QStringLiteral("Folder");
 
+// A dock of the window, closable and movable, hidden until it is asked for.
+QDockWidget *addHiddenDock(QMainWindow &window, const QString &title, const QString &name,
+                           Qt::DockWidgetAreas allowed, Qt::DockWidgetArea area)
+{
+    auto *dock = new QDockWidget(title, &window);
+    dock->setObjectName(name);
+    dock->setAllowedAreas(allowed);
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    window.addDockWidget(area, dock);
+    dock->hide();
+    return dock;
+}
+
 } // namespace
 
 SiteCommands::SiteCommands(AppWindow &form) : QObject(&form.widget()), form_(form)
@@ -43,11 +57,9 @@ SiteCommands::~SiteCommands() = default;
 
 void SiteCommands::createSitePanel()
 {
-    QMainWindow &window = form_.mainWindow();
-    panelDock_ = new QDockWidget(QStringLiteral("サイト"), &window);
-    panelDock_->setObjectName(QStringLiteral("SitePanel"));
-    panelDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    panelDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    panelDock_ =
+        addHiddenDock(form_.mainWindow(), QStringLiteral("サイト"), QStringLiteral("SitePanel"),
+                      Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea, Qt::LeftDockWidgetArea);
     Services &services = form_.services();
     panel_ = new SitePanel(
         *services.messageBox, *services.processes,
@@ -56,8 +68,6 @@ void SiteCommands::createSitePanel()
         },
         panelDock_);
     panelDock_->setWidget(panel_);
-    window.addDockWidget(Qt::LeftDockWidgetArea, panelDock_);
-    panelDock_->hide();
     panelDock_->installEventFilter(this);
     panel_->setRoot(siteFolder());
 
@@ -72,15 +82,11 @@ void SiteCommands::createSitePanel()
 
 void SiteCommands::createCheckResults()
 {
-    QMainWindow &window = form_.mainWindow();
-    checkDock_ = new QDockWidget(QStringLiteral("サイトのチェック"), &window);
-    checkDock_->setObjectName(QStringLiteral("SiteCheckResults"));
-    checkDock_->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
-    checkDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    checkDock_ = addHiddenDock(
+        form_.mainWindow(), QStringLiteral("サイトのチェック"), QStringLiteral("SiteCheckResults"),
+        Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea, Qt::BottomDockWidgetArea);
     checkPanel_ = new SiteCheckPanel(checkDock_);
     checkDock_->setWidget(checkPanel_);
-    window.addDockWidget(Qt::BottomDockWidgetArea, checkDock_);
-    checkDock_->hide();
     connect(checkPanel_, &SiteCheckPanel::rowChosen, this, &SiteCommands::goTo);
     connect(checkPanel_, &SiteCheckPanel::fixAsked, this, &SiteCommands::fix);
     connect(checkPanel_, &SiteCheckPanel::externalCheckAsked, this,
@@ -201,18 +207,22 @@ bool SiteCommands::fix(int index)
     const SiteFinding *row = checkPanel_->model().findingAt(index);
     if (!row || !run_ || row->fixedTarget.isEmpty())
         return false;
-    bool done = false;
-    if (isDocument(pagePath(*row)))
-        done = fixInDocument(*row);
-    if (!done) {
+    const QString path = pagePath(*row);
+    const bool inDocument = isDocument(path);
+    QString failure;
+    if (inDocument) {
+        if (!fixInDocument(*row))
+            failure = QStringLiteral("ページが変わっています。もう一度チェックしてください。");
+    } else {
+        failure = fixOnDisk(*row);
+    }
+    if (!failure.isEmpty()) {
         form_.services().messageBox->show(
-            QStringLiteral("「%1」を直せませんでした。ページが変わっています。"
-                           "もう一度チェックしてください。")
-                .arg(row->target),
+            QStringLiteral("「%1」を直せませんでした。\n%2").arg(row->target, failure),
             MsgIcon::Exclamation);
         return false;
     }
-    checkPanel_->model().markFixed(index);
+    checkPanel_->model().markFixed(index, inDocument ? std::nullopt : fileStamp(path));
     return true;
 }
 
@@ -232,6 +242,18 @@ bool SiteCommands::fixInDocument(const SiteFinding &row)
     box.replaceUtf8(start, start + long(target.size()), row.fixedTarget.toUtf8().toStdString());
     box.setCaret(box.position(int(start + row.fixedTarget.toUtf8().size())));
     return true;
+}
+
+QString SiteCommands::fixOnDisk(const SiteFinding &row)
+{
+    const RewriteResult result =
+        rewriteFile(pagePath(row), {{row.position, row.target, row.fixedTarget}}, row.stamp);
+    if (result.outcome == RewriteOutcome::Rewritten)
+        return {};
+    if (result.outcome == RewriteOutcome::ChangedOnDisk ||
+        result.outcome == RewriteOutcome::TextDiffers)
+        return QStringLiteral("ページが変わっています。もう一度チェックしてください。");
+    return result.reason;
 }
 
 // The panel's close button unticks its View item, and the setting follows.

@@ -54,6 +54,9 @@ private:
     void goTo(int row);
     QString pagePath(const SiteFinding &row) const;
     bool fixInDocument(const SiteFinding &row);
+    // Writes the fix into the page's file, in its own encoding and line
+    // ends, every other byte kept; empty, or why it could not.
+    QString fixOnDisk(const SiteFinding &row);
 
     AppWindow &form_;
     QDockWidget *panelDock_ = nullptr;

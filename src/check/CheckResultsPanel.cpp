@@ -2,6 +2,7 @@
 
 #include "check/CheckMessages.h"
 #include "check/CheckResultModel.h"
+#include "check/ResultList.h"
 #include "platform/SettingsStore.h"
 
 #include <QCheckBox>
@@ -37,13 +38,7 @@ CheckResultsPanel::CheckResultsPanel(SettingsStore &settings, QWidget *parent)
     model_->setShowOwnExtensions(shown);
 
     list_->setModel(model_);
-    list_->setRootIsDecorated(false);
-    list_->setUniformRowHeights(true);
-    list_->setAlternatingRowColors(true);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setAllColumnsShowFocus(true);
+    setUpResultList(*list_);
     const QFontMetrics metrics = list_->fontMetrics();
     const int numberWidth = metrics.horizontalAdvance(QStringLiteral("0000000")) + 16;
     list_->header()->resizeSection(CheckResultModel::LineColumn, numberWidth);

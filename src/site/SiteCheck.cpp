@@ -46,6 +46,7 @@ QString missingMessage(ReferenceKind kind)
 struct PlacedReference {
     PageReference reference;
     TextPlace place;
+    qsizetype position = 0; // UTF-16
 };
 
 // What the check needs of one page or style sheet once it has been read.
@@ -53,18 +54,22 @@ struct FileLinks {
     std::vector<PlacedReference> references;
     QSet<QString> anchors;
     QString failure; // why it could not be read
+    FileStamp stamp;
 };
 
 // The places of the references, whose offsets rise through the text: lines
-// end at CR, LF or CR LF, and a column counts characters.
+// end at CR, LF or CR LF, and a column counts characters; and where each
+// starts in UTF-16.
 void placeReferences(QByteArrayView text, FileLinks &file)
 {
     qsizetype at = 0;
+    qsizetype units = 0;
     TextPlace place{1, 1};
     for (PlacedReference &placed : file.references) {
         const qsizetype to = std::min(placed.reference.offset, text.size());
         if (to < at) {
             at = 0;
+            units = 0;
             place = {1, 1};
         }
         for (; at < to; ++at) {
@@ -80,8 +85,12 @@ void placeReferences(QByteArrayView text, FileLinks &file)
             } else if ((c & 0xC0) != 0x80) {
                 ++place.column;
             }
+            // A character of four bytes takes two code units.
+            if ((c & 0xC0) != 0x80)
+                units += c >= 0xF0 ? 2 : 1;
         }
         placed.place = place;
+        placed.position = units;
     }
 }
 
@@ -90,7 +99,8 @@ FileLinks readFile(const QString &root, const QString &path)
     FileLinks file;
     QString reason;
     try {
-        const std::optional<QByteArray> bytes = readWholeFile(root + u'/' + path, reason);
+        const std::optional<QByteArray> bytes =
+            readWholeFile(root + u'/' + path, reason, &file.stamp);
         if (!bytes) {
             file.failure = reason;
             return file;
@@ -123,6 +133,18 @@ bool isSiteIndex(const QString &page)
     return names.contains(page, Qt::CaseInsensitive);
 }
 
+// A row about a whole file, with no place in it.
+SiteFinding wholeFileRow(SiteFinding::Topic topic, FindingKind kind, const QString &path,
+                         const QString &message)
+{
+    SiteFinding row;
+    row.topic = topic;
+    row.kind = kind;
+    row.page = path;
+    row.message = message;
+    return row;
+}
+
 QString folderOf(const QString &path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
@@ -144,15 +166,8 @@ public:
         std::vector<SiteFinding> rows;
         const FileLinks &file = *byPath_.value(path);
         if (!file.failure.isEmpty()) {
-            rows.push_back({SiteFinding::Topic::Unreadable,
-                            FindingKind::Error,
-                            path,
-                            {},
-                            QStringLiteral("読み込めません: ") + file.failure,
-                            {},
-                            {},
-                            -1,
-                            0});
+            rows.push_back(wholeFileRow(SiteFinding::Topic::Unreadable, FindingKind::Error, path,
+                                        QStringLiteral("読み込めません: ") + file.failure));
             return rows;
         }
         for (const PlacedReference &placed : file.references)
@@ -167,26 +182,14 @@ public:
         std::vector<SiteFinding> rows;
         for (const QString &page : files_.pages())
             if (!used_.contains(page) && !isSiteIndex(page))
-                rows.push_back({SiteFinding::Topic::Orphan,
-                                FindingKind::Information,
-                                page,
-                                {},
-                                QStringLiteral("どのページからもリンクされていません"),
-                                {},
-                                {},
-                                -1,
-                                0});
+                rows.push_back(
+                    wholeFileRow(SiteFinding::Topic::Orphan, FindingKind::Information, page,
+                                 QStringLiteral("どのページからもリンクされていません")));
         for (const QString &picture : files_.pictures())
             if (!used_.contains(picture))
-                rows.push_back({SiteFinding::Topic::UnusedPicture,
-                                FindingKind::Information,
-                                picture,
-                                {},
-                                QStringLiteral("どのページからも使われていません"),
-                                {},
-                                {},
-                                -1,
-                                0});
+                rows.push_back(wholeFileRow(SiteFinding::Topic::UnusedPicture,
+                                            FindingKind::Information, picture,
+                                            QStringLiteral("どのページからも使われていません")));
         return rows;
     }
 
@@ -201,7 +204,7 @@ private:
         auto row = [&](SiteFinding::Topic topic, FindingKind kind, const QString &message,
                        const QString &fix = {}) {
             rows.push_back({topic, kind, page, placed.place, message, reference.target, fix,
-                            reference.offset, reference.length});
+                            reference.offset, reference.length, placed.position, file.stamp});
         };
         switch (target.form) {
         case LinkTarget::Form::None:

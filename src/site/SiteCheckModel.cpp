@@ -41,13 +41,26 @@ const SiteFinding *SiteCheckModel::findingAt(int row) const
     return row >= 0 && row < int(rows_.size()) ? &rows_[std::size_t(row)] : nullptr;
 }
 
-void SiteCheckModel::markFixed(int row)
+void SiteCheckModel::markFixed(int row, const std::optional<FileStamp> &newStamp)
 {
     if (!findingAt(row))
         return;
+    SiteFinding &done = rows_[std::size_t(row)];
+    const qsizetype moved = done.fixedTarget.size() - done.target.size();
+    for (SiteFinding &other : rows_) {
+        if (&other == &done || other.page != done.page || other.place.line <= 0)
+            continue;
+        if (newStamp) {
+            other.stamp = newStamp;
+            if (other.position > done.position)
+                other.position += moved;
+        }
+        if (other.place.line == done.place.line && other.place.column > done.place.column)
+            other.place.column += int(moved);
+    }
     fixed_[std::size_t(row)] = true;
-    rows_[std::size_t(row)].fixedTarget.clear();
-    Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    done.fixedTarget.clear();
+    Q_EMIT dataChanged(index(0, 0), index(int(rows_.size()) - 1, ColumnCount - 1));
 }
 
 void SiteCheckModel::setExternalOutcome(const QString &target, FindingKind kind,

@@ -31,7 +31,9 @@ public:
     const SiteFinding *findingAt(int row) const;
     const std::vector<SiteFinding> &findings() const { return rows_; }
     // Marks a row's fix as done: it stays listed, greyed, without a fix.
-    void markFixed(int row);
+    // The rows after it in the same page move by the difference in length;
+    // when the fix was written to the file, they take its new stamp.
+    void markFixed(int row, const std::optional<FileStamp> &newStamp);
     // Gives every row of an external target the kind and message found.
     void setExternalOutcome(const QString &target, FindingKind kind, const QString &message);
     int count(FindingKind kind) const;

@@ -1,6 +1,7 @@
 #include "site/SiteCheckPanel.h"
 
 #include "check/CheckMessages.h"
+#include "check/ResultList.h"
 #include "site/SiteCheckModel.h"
 
 #include <QDir>
@@ -29,13 +30,7 @@ SiteCheckPanel::SiteCheckPanel(QWidget *parent)
     fix_->setEnabled(false);
 
     list_->setModel(model_);
-    list_->setRootIsDecorated(false);
-    list_->setUniformRowHeights(true);
-    list_->setAlternatingRowColors(true);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setAllColumnsShowFocus(true);
+    setUpResultList(*list_);
     const QFontMetrics metrics = list_->fontMetrics();
     const int numberWidth = metrics.horizontalAdvance(QStringLiteral("000000")) + 16;
     QHeaderView *header = list_->header();

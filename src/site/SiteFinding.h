@@ -2,8 +2,11 @@
 
 #include "check/TidyPlaces.h"
 #include "check/TidyRun.h"
+#include "document/DocumentFile.h"
 
 #include <QString>
+
+#include <optional>
 
 // One row of the site check.
 struct SiteFinding {
@@ -33,4 +36,10 @@ struct SiteFinding {
     // many bytes it takes there.
     qsizetype offset = -1;
     qsizetype length = 0;
+    // Where the target starts in the page's text in UTF-16 code units, as
+    // the file rewrite counts.
+    qsizetype position = -1;
+    // The page's file as the check read it: a fix on disk writes only over
+    // that very file.
+    std::optional<FileStamp> stamp;
 };

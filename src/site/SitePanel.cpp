@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImageReader>
+#include <QLabel>
 #include <QMenu>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -25,8 +26,15 @@ QVariant SiteFileModel::data(const QModelIndex &index, int role) const
 SitePanel::SitePanel(MessageBoxService &messages, ProcessStarter &processes,
                      std::function<QByteArray()> newPage, QWidget *parent)
     : QWidget(parent), messages_(messages), processes_(processes),
-      newPageBytes_(std::move(newPage)), model_(new SiteFileModel(this)), tree_(new QTreeView)
+      newPageBytes_(std::move(newPage)), model_(new SiteFileModel(this)), tree_(new QTreeView),
+      noFolder_(new QLabel(QStringLiteral("サイトのフォルダがまだありません。右クリックして"
+                                          "「サイトのフォルダを選ぶ...」を選んでください。")))
 {
+    noFolder_->setWordWrap(true);
+    noFolder_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    noFolder_->setMargin(8);
+    noFolder_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(noFolder_, &QWidget::customContextMenuRequested, this, &SitePanel::showMenu);
     tree_->setObjectName(QStringLiteral("SiteTree"));
     model_->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
     model_->setReadOnly(false);
@@ -43,6 +51,8 @@ SitePanel::SitePanel(MessageBoxService &messages, ProcessStarter &processes,
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tree_);
+    layout->addWidget(noFolder_);
+    tree_->hide();
 
     connect(tree_, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
         if (!model_->isDir(index))
@@ -56,7 +66,10 @@ void SitePanel::setRoot(const QString &folder)
     if (folder == root_)
         return;
     root_ = folder;
-    tree_->setRootIndex(model_->setRootPath(folder));
+    tree_->setVisible(!folder.isEmpty());
+    noFolder_->setVisible(folder.isEmpty());
+    if (!folder.isEmpty())
+        tree_->setRootIndex(model_->setRootPath(folder));
 }
 
 QString SitePanel::folderAt(const QModelIndex &index) const
@@ -69,9 +82,11 @@ QString SitePanel::folderAt(const QModelIndex &index) const
 
 void SitePanel::showMenu(const QPoint &at)
 {
-    const QModelIndex index = tree_->indexAt(at);
+    const QModelIndex index = tree_->isVisible() ? tree_->indexAt(at) : QModelIndex();
     QMenu menu(this);
-    menu.addAction(QStringLiteral("新しいページ(&N)"), this, [this, index] { newPage(index); });
+    QAction *creating =
+        menu.addAction(QStringLiteral("新しいページ(&N)"), this, [this, index] { newPage(index); });
+    creating->setEnabled(!root_.isEmpty());
     QAction *renaming =
         menu.addAction(QStringLiteral("名前の変更(&M)"), this, [this, index] { rename(index); });
     QAction *trash =
@@ -79,11 +94,13 @@ void SitePanel::showMenu(const QPoint &at)
     renaming->setEnabled(index.isValid());
     trash->setEnabled(index.isValid());
     menu.addSeparator();
-    menu.addAction(QStringLiteral("フォルダを開く(&O)"), this,
-                   [this, index] { openFolder(index); });
+    QAction *opening = menu.addAction(QStringLiteral("フォルダを開く(&O)"), this,
+                                      [this, index] { openFolder(index); });
+    opening->setEnabled(!root_.isEmpty());
     menu.addAction(QStringLiteral("サイトのフォルダを選ぶ(&F)..."), this,
                    &SitePanel::chooseFolderAsked);
-    menu.exec(tree_->viewport()->mapToGlobal(at));
+    const QWidget *clicked = tree_->isVisible() ? tree_->viewport() : noFolder_;
+    menu.exec(clicked->mapToGlobal(at));
 }
 
 QString SitePanel::newPage(const QModelIndex &index)

@@ -7,6 +7,7 @@
 
 class MessageBoxService;
 class ProcessStarter;
+class QLabel;
 class QTreeView;
 
 // The site's files as a model: pictures carry their size in pixels as a
@@ -31,6 +32,7 @@ public:
     SitePanel(MessageBoxService &messages, ProcessStarter &processes,
               std::function<QByteArray()> newPage, QWidget *parent = nullptr);
 
+    // An empty folder: none yet (a new document, nothing chosen).
     void setRoot(const QString &folder);
     QString root() const { return root_; }
     QTreeView *tree() const { return tree_; }
@@ -61,5 +63,7 @@ private:
     std::function<QByteArray()> newPageBytes_;
     SiteFileModel *model_;
     QTreeView *tree_;
+    // Stands for the tree while there is no site folder.
+    QLabel *noFolder_;
     QString root_;
 };

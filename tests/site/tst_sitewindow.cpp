@@ -57,6 +57,8 @@ private Q_SLOTS:
     void checkListsRowsUnderTheTextBox();
     void rowOpensThePageAtItsPlace();
     void fixInTheOpenDocumentIsOneUndoStep();
+    void fixOnDiskKeepsEveryOtherByte();
+    void fixOnDiskRefusesAChangedFile();
     void noFolderAsksForOne();
     void panelIsOffByDefaultAndKept();
     void panelOpensPagesAndFollowsTheDocument();
@@ -179,6 +181,56 @@ void TestSiteWindow::fixInTheOpenDocumentIsOneUndoStep()
     const int other = rowOf(u"sjis.html"_qs, SiteFinding::Topic::FullPath);
     QVERIFY(!site().fix(other));
     QCOMPARE(form_->Text1->wholeText(), u"<p>changed</p>"_qs);
+}
+
+// Pages not open in the window are mended in their files: CP932 and UTF-8,
+// CR LF and LF, two fixes in one page, a style sheet; every other byte stays.
+void TestSiteWindow::fixOnDiskKeepsEveryOtherByte()
+{
+    const QStringList pages = {u"sjis.html"_qs, u"index.html"_qs, u"style.css"_qs,
+                               u"sub/index.html"_qs};
+    QHash<QString, QByteArray> expected;
+    for (const QString &page : pages)
+        expected[page] = fileBytes(root_ + u'/' + page);
+    expected[u"sjis.html"_qs].replace("\"Index.html\"", "\"index.html\"");
+    expected[u"sjis.html"_qs].replace("\"file:///home/taro/site/about.html\"", "\"about.html\"");
+    expected[u"index.html"_qs].replace("\"images/Logo.GIF\"", "\"images/logo.gif\"");
+    expected[u"index.html"_qs].replace("'C:\\Users\\taro\\site\\images\\photo.jpg'",
+                                       "'images/photo.jpg'");
+    expected[u"style.css"_qs].replace("\"images/Back.png\"", "\"images/back.png\"");
+    expected[u"sub/index.html"_qs].replace("\"../IMAGES/logo.gif\"", "\"../images/logo.gif\"");
+
+    runCheck();
+    int fixes = 0;
+    for (const SiteFinding::Topic topic :
+         {SiteFinding::Topic::LetterCase, SiteFinding::Topic::FullPath})
+        for (const QString &page : pages)
+            if (const int row = rowOf(page, topic); row >= 0) {
+                QVERIFY2(site().fix(row), qPrintable(page));
+                ++fixes;
+            }
+    QCOMPARE(fixes, 6);
+    QVERIFY(scripted_.messageBox->boxes.empty());
+    for (const QString &page : pages)
+        QCOMPARE(fileBytes(root_ + u'/' + page), expected[page]);
+    // The window's document was not touched.
+    QVERIFY(form_->documentCommands().ownFileName().isEmpty());
+}
+
+void TestSiteWindow::fixOnDiskRefusesAChangedFile()
+{
+    runCheck();
+    const QString path = root_ + u"/style.css"_qs;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("/* edited elsewhere */\r\n");
+    file.close();
+    const QByteArray edited = fileBytes(path);
+    QVERIFY(!site().fix(rowOf(u"style.css"_qs, SiteFinding::Topic::LetterCase)));
+    QCOMPARE(fileBytes(path), edited);
+    QCOMPARE(
+        scripted_.messageBox->boxes.back().text,
+        u"「images/Back.png」を直せませんでした。\nページが変わっています。もう一度チェックしてください。"_qs);
 }
 
 void TestSiteWindow::noFolderAsksForOne()
