@@ -48,10 +48,11 @@ WritingHelp::WritingHelp(AppWindow &form)
                          assist_->setLinkedRenameEnabled(on);
                          return on;
                      });
-    // The panels' file names, relative to the saved document's folder.
+    // The panels' file names, relative to the saved document's folder, so
+    // that links and pictures still work once the page is published.
     CommonDialog &dialog = *dialog_;
     keepToggleStored(form, *form.action(QStringLiteral("mniRelativeLinks")), kSection,
-                     QStringLiteral("RelativeLinks"), false, [&form, &dialog](bool on) {
+                     QStringLiteral("RelativeLinks"), true, [&form, &dialog](bool on) {
                          dialog.PanelFileName = nullptr;
                          if (on)
                              dialog.PanelFileName = [&form](const QString &path) {
@@ -72,26 +73,36 @@ WritingHelp::~WritingHelp()
     dialog_->PanelFileName = nullptr;
 }
 
+// A selection becomes references whole; a page without a selection only
+// in its content text, so that it stays the same markup.
 void WritingHelp::mniToEntity_Click()
 {
-    convertReferences(&CharacterReferences::toReferences);
+    const DocumentFormat &format = form_.documentCommands().format();
+    CharacterReferences::PageReferences page(format);
+    convertReferences(&CharacterReferences::toReferences,
+                      [&page](QStringView piece) { return page.convert(piece); });
 }
 
 void WritingHelp::mniFromEntity_Click()
 {
-    convertReferences(&CharacterReferences::fromReferences);
+    const DocumentFormat &format = form_.documentCommands().format();
+    convertReferences(&CharacterReferences::fromReferences, [&format](QStringView piece) {
+        return CharacterReferences::fromReferences(piece, format);
+    });
 }
 
-// The selection, or the whole text when there is none, as one undo step.
-// A converted selection stays selected; after a whole text the caret and
-// the view keep their line.
-void WritingHelp::convertReferences(QString (*convert)(QStringView, const DocumentFormat &))
+// The selection by `convertSelection`, or the whole text when there is none
+// by `convertPiece`, as one undo step. A converted selection stays
+// selected; after a whole text the caret and the view keep their line.
+void WritingHelp::convertReferences(QString (*convertSelection)(QStringView,
+                                                                const DocumentFormat &),
+                                    const std::function<QString(QStringView)> &convertPiece)
 {
     const BusyCursor busy;
-    const DocumentFormat &format = form_.documentCommands().format();
     if (Text1.selLength() > 0) {
         const int start = Text1.selStart();
-        const QString converted = convert(Text1.selText(), format);
+        const QString converted =
+            convertSelection(Text1.selText(), form_.documentCommands().format());
         InsertTag(Text1, converted, converted, 0);
         Text1.setSelection(start, int(converted.size()));
         return;
@@ -100,8 +111,8 @@ void WritingHelp::convertReferences(QString (*convert)(QStringView, const Docume
         Text1.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
                             Text1.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
     const long firstVisible = Text1.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
-    Text1.convertWholeText([&format, convert](QByteArrayView piece) {
-        return convert(textFromUtf8(piece), format).toUtf8();
+    Text1.convertWholeText([&convertPiece](QByteArrayView piece) {
+        return convertPiece(textFromUtf8(piece)).toUtf8();
     });
     Text1.SendScintilla(QsciScintillaBase::SCI_GOTOLINE, line);
     Text1.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, firstVisible);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class AppWindow;
@@ -26,7 +27,8 @@ public:
     void mniEditColour_Click();
 
 private:
-    void convertReferences(QString (*convert)(QStringView, const DocumentFormat &));
+    void convertReferences(QString (*convertSelection)(QStringView, const DocumentFormat &),
+                           const std::function<QString(QStringView)> &convertPiece);
     // Enables the colour item while the caret is on a colour value.
     void updateColourItem();
 

@@ -16,6 +16,9 @@ namespace
 
 // The longest reference read: "&thetasym;" and "&#x10FFFF;" fit.
 constexpr qsizetype kLongestReference = 12;
+// The longest name of a reference kept as it stands, known or not: HTML's
+// longest has 31 letters.
+constexpr qsizetype kLongestName = 32;
 
 bool isAsciiLetterOrDigit(QChar c)
 {
@@ -75,6 +78,46 @@ private:
     QHash<char32_t, bool> held_;
 };
 
+// The reference for one of the characters that mark up HTML, or none.
+QLatin1String markupReference(QChar c)
+{
+    switch (c.unicode()) {
+    case u'&':
+        return QLatin1String("&amp;");
+    case u'<':
+        return QLatin1String("&lt;");
+    case u'>':
+        return QLatin1String("&gt;");
+    case u'"':
+        return QLatin1String("&quot;");
+    default:
+        return {};
+    }
+}
+
+// Whether a reference ending with ';' begins at the '&' at `amp`, whether
+// or not this program knows its name.
+bool beginsReference(QStringView text, qsizetype amp)
+{
+    const QStringView rest =
+        text.sliced(amp + 1, std::min(kLongestName + 1, text.size() - amp - 1));
+    const qsizetype semicolon = rest.indexOf(u';');
+    if (semicolon < 1)
+        return false;
+    const QStringView body = rest.first(semicolon);
+    if (body[0] == u'#') {
+        const bool hex = body.size() > 1 && (body[1] == u'x' || body[1] == u'X');
+        const QStringView digits = body.sliced(hex ? 2 : 1);
+        return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [hex](QChar c) {
+            const char16_t u = c.unicode();
+            return (u >= u'0' && u <= u'9') ||
+                   (hex && ((u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F')));
+        });
+    }
+    return body[0].unicode() < 0x80 && body[0].isLetter() &&
+           std::all_of(body.begin(), body.end(), isAsciiLetterOrDigit);
+}
+
 } // namespace
 
 QString toReferences(QStringView text, const DocumentFormat &format)
@@ -83,29 +126,48 @@ QString toReferences(QStringView text, const DocumentFormat &format)
     out.reserve(text.size() + text.size() / 8);
     qsizetype done = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        QLatin1String reference;
-        switch (text[i].unicode()) {
-        case u'&':
-            reference = QLatin1String("&amp;");
-            break;
-        case u'<':
-            reference = QLatin1String("&lt;");
-            break;
-        case u'>':
-            reference = QLatin1String("&gt;");
-            break;
-        case u'"':
-            reference = QLatin1String("&quot;");
-            break;
-        default:
+        const QLatin1String reference = markupReference(text[i]);
+        if (reference.isEmpty())
             continue;
-        }
         out.append(text.sliced(done, i - done));
         out.append(reference);
         done = i + 1;
     }
     out.append(text.sliced(done));
     return referenceUnencodable(std::move(out), format);
+}
+
+QString PageReferences::convert(QStringView piece)
+{
+    const QList<ContentText::Run> runs = content_.runsIn(piece);
+    const QList<qsizetype> unencodable = unencodablePositions(piece, format_);
+    auto nextUnencodable = unencodable.cbegin();
+    QString out;
+    out.reserve(piece.size() + piece.size() / 16);
+    qsizetype done = 0;
+    for (const ContentText::Run &run : runs) {
+        while (nextUnencodable != unencodable.cend() && *nextUnencodable < run.start)
+            ++nextUnencodable;
+        for (qsizetype i = run.start; i < run.end; ++i) {
+            if (nextUnencodable != unencodable.cend() && *nextUnencodable == i) {
+                ++nextUnencodable;
+                const NumericReference reference = numericReferenceAt(piece, i);
+                out.append(piece.sliced(done, i - done));
+                out.append(reference.text);
+                done = i + reference.length;
+                i = done - 1;
+                continue;
+            }
+            const QLatin1String reference = markupReference(piece[i]);
+            if (reference.isEmpty() || (piece[i] == u'&' && beginsReference(piece, i)))
+                continue;
+            out.append(piece.sliced(done, i - done));
+            out.append(reference);
+            done = i + 1;
+        }
+    }
+    out.append(piece.sliced(done));
+    return out;
 }
 
 QString fromReferences(QStringView text, const DocumentFormat &format)

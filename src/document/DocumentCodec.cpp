@@ -232,6 +232,20 @@ QList<qsizetype> unencodablePositions(QStringView text, const DocumentFormat &fo
     return unencodable.positions();
 }
 
+NumericReference numericReferenceAt(QStringView text, qsizetype at)
+{
+    const bool pair = QChar::isHighSurrogate(text[at].unicode()) && at + 1 < text.size() &&
+                      text[at + 1].isLowSurrogate();
+    // A lone surrogate is no character: the page shows the replacement
+    // character a browser shows for it.
+    const char32_t codePoint =
+        pair ? QChar::surrogateToUcs4(text[at], text[at + 1])
+             : (QChar::isSurrogate(text[at].unicode()) ? 0xFFFD : text[at].unicode());
+    return {QStringLiteral("&#x") + QString::number(uint(codePoint), 16).toUpper() +
+                QLatin1Char(';'),
+            pair ? 2 : 1};
+}
+
 QString referenceUnencodable(QString text, const DocumentFormat &format)
 {
     const QList<qsizetype> positions = unencodablePositions(text, format);
@@ -242,16 +256,9 @@ QString referenceUnencodable(QString text, const DocumentFormat &format)
     qsizetype done = 0;
     for (const qsizetype at : positions) {
         out.append(QStringView(text).sliced(done, at - done));
-        const bool pair = QChar::isHighSurrogate(text[at].unicode()) && at + 1 < text.size() &&
-                          text[at + 1].isLowSurrogate();
-        // A lone surrogate is no character: the page shows the replacement
-        // character a browser shows for it.
-        const char32_t codePoint =
-            pair ? QChar::surrogateToUcs4(text[at], text[at + 1])
-                 : (QChar::isSurrogate(text[at].unicode()) ? 0xFFFD : text[at].unicode());
-        out += QStringLiteral("&#x") + QString::number(uint(codePoint), 16).toUpper() +
-               QLatin1Char(';');
-        done = at + (pair ? 2 : 1);
+        const NumericReference reference = numericReferenceAt(text, at);
+        out += reference.text;
+        done = at + reference.length;
     }
     out.append(QStringView(text).sliced(done));
     return out;

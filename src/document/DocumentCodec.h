@@ -51,6 +51,15 @@ EncodedDocument encodeDocument(QByteArrayView text, const DocumentFormat &format
 // Where the characters the format cannot hold start in a text.
 QList<qsizetype> unencodablePositions(QStringView text, const DocumentFormat &format);
 
+// The character that starts at `at` of a text as an HTML numeric character
+// reference ("&#x1F600;"), and how many code units of the text it stands
+// for.
+struct NumericReference {
+    QString text;
+    qsizetype length = 1;
+};
+NumericReference numericReferenceAt(QStringView text, qsizetype at);
+
 // The text with every character the format cannot hold written as an HTML
 // numeric character reference ("&#x1F600;").
 QString referenceUnencodable(QString text, const DocumentFormat &format);

@@ -578,12 +578,10 @@ void TestWritingHelp::noListOrEndTagInCommentScriptOrStyle()
 
 void TestWritingHelp::itemsTurnHelpOffAndAreRemembered()
 {
-    for (const char *name : {"mniComplete", "mniAutoClose"}) {
+    for (const char *name : {"mniComplete", "mniAutoClose", "mniRelativeLinks"}) {
         QVERIFY(item(name)->isCheckable());
         QVERIFY(item(name)->isChecked());
     }
-    QVERIFY(item("mniRelativeLinks")->isCheckable());
-    QVERIFY(!item("mniRelativeLinks")->isChecked());
 
     item("mniComplete")->trigger();
     type(QStringLiteral("<b"));
@@ -599,7 +597,7 @@ void TestWritingHelp::itemsTurnHelpOffAndAreRemembered()
     makeForm();
     QVERIFY(!item("mniComplete")->isChecked());
     QVERIFY(!item("mniAutoClose")->isChecked());
-    QVERIFY(item("mniRelativeLinks")->isChecked());
+    QVERIFY(!item("mniRelativeLinks")->isChecked());
     type(QStringLiteral("<p>"));
     QVERIFY(!listActive());
     QCOMPARE(marked(), QStringLiteral("<p>|"));
@@ -699,9 +697,19 @@ void TestWritingHelp::referencesOfTheWholeDocument()
     item("mniUndo")->trigger();
     QCOMPARE(text_->wholeText(), text);
 
-    setText(QStringLiteral("<b>x</b>"), 0);
+    // A whole page stays HTML: only its text changes, as one undo step.
+    const QString page =
+        QStringLiteral("<!DOCTYPE html>\r\n<P Class='a\r\nb'>1 < 2 & \"x\" &amp; &#233;</P>\r\n"
+                       "<!-- <i> & -->\r\n<script>\r\nif (a < b && c > d) {}\r\n</script>\r\n");
+    setText(page, 0);
     item("mniToEntity")->trigger();
-    QCOMPARE(text_->wholeText(), QStringLiteral("&lt;b&gt;x&lt;/b&gt;"));
+    QCOMPARE(
+        text_->wholeText(),
+        QStringLiteral("<!DOCTYPE html>\r\n<P Class='a\r\nb'>1 &lt; 2 &amp; &quot;x&quot; &amp; "
+                       "&#233;</P>\r\n<!-- <i> & -->\r\n<script>\r\nif (a < b && c > d) "
+                       "{}\r\n</script>\r\n"));
+    item("mniUndo")->trigger();
+    QCOMPARE(text_->wholeText(), page);
 }
 
 void TestWritingHelp::colourAtTheCaret_data()
@@ -806,6 +814,9 @@ void TestWritingHelp::panelsWriteRelativeLinks_data()
     QTest::newRow("unsaved: full path") << true << ""
                                         << "site/img/a.gif"
                                         << "{dir}/site/img/a.gif";
+    QTest::newRow("another file system: full path") << true << "site/index.html"
+                                                    << "/proc/self/status"
+                                                    << "/proc/self/status";
 }
 
 void TestWritingHelp::panelsWriteRelativeLinks()
@@ -815,26 +826,30 @@ void TestWritingHelp::panelsWriteRelativeLinks()
     QFETCH(QString, picked);
     QFETCH(QString, written);
     QTemporaryDir dir;
-    if (relative)
+    if (!relative)
         item("mniRelativeLinks")->trigger();
     form_->module1().sFileName = document.isEmpty() ? QString() : dir.filePath(document);
     written.replace(QStringLiteral("{dir}"), dir.path());
+    if (!picked.startsWith(u'/'))
+        picked = dir.filePath(picked);
+    for (const QString &file : {form_->module1().sFileName, picked})
+        QDir().mkpath(QFileInfo(file).path());
 
     // The background picture of the colour and image panel, and the
     // download link of the link panel.
-    scripted_.commonDialog->answerPath(dir.filePath(picked));
+    scripted_.commonDialog->answerPath(picked);
     auto *colourFrame = form_->findChild<QGroupBox *>(QStringLiteral("Frame1(0)"));
     click(*colourFrame, QStringLiteral("Command13"));
     QCOMPARE(text_->wholeText(), QStringLiteral("background=\"%1\"").arg(written));
 
     setText(QString(), 0);
-    scripted_.commonDialog->answerPath(dir.filePath(picked));
+    scripted_.commonDialog->answerPath(picked);
     auto *linkFrame = form_->findChild<QGroupBox *>(QStringLiteral("Frame1(3)"));
     click(*linkFrame, QStringLiteral("Command33"));
     QVERIFY2(text_->wholeText().startsWith(QStringLiteral("<a href=\"%1\"").arg(written)),
              qPrintable(text_->wholeText()));
     // The dialog itself still offers the full path next time.
-    QCOMPARE(scripted_.commonDialog->FileName, dir.filePath(picked));
+    QCOMPARE(scripted_.commonDialog->FileName, picked);
 }
 
 void TestWritingHelp::codeCaptionedButtonsHaveTooltips()

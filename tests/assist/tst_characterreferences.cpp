@@ -13,6 +13,8 @@ private Q_SLOTS:
     void fromReferences_data();
     void fromReferences();
     void roundTrip();
+    void pageReferences_data();
+    void pageReferences();
 };
 
 Q_DECLARE_METATYPE(TextEncoding)
@@ -101,6 +103,73 @@ void TestCharacterReferences::roundTrip()
         QCOMPARE(CharacterReferences::fromReferences(referenced, formatOf(TextEncoding::Utf8)),
                  text);
     }
+}
+
+void TestCharacterReferences::pageReferences_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("converted");
+
+    QTest::newRow("skeleton")
+        << "<!DOCTYPE html>\r\n<HTML lang=ja>\r\n<head><title>A & B</title></head>\r\n"
+           "<body>\r\n<p class=\"x\">1 < 2 > 0 \"q\"</p>\r\n</body></html>\r\n"
+        << "<!DOCTYPE html>\r\n<HTML lang=ja>\r\n<head><title>A &amp; B</title></head>\r\n"
+           "<body>\r\n<p class=\"x\">1 &lt; 2 &gt; 0 &quot;q&quot;</p>\r\n</body></html>\r\n";
+    QTest::newRow("attributes in every spelling")
+        << "<a href=\"x?a=1&b=2\" title='>\"<' data-x=a>b>c</a><IMG SRC=a.gif ALT = \"1>0\">"
+        << "<a href=\"x?a=1&b=2\" title='>\"<' data-x=a>b&gt;c</a><IMG SRC=a.gif ALT = \"1>0\">";
+    QTest::newRow("tags over several lines")
+        << "<img\r\n  src = \"a.gif\"\r\n  alt=\"<x>\r\n&\"\r\n>&\n<p\nid=a\n>\"</p\r\n>"
+        << "<img\r\n  src = \"a.gif\"\r\n  alt=\"<x>\r\n&\"\r\n>&amp;\n<p\nid=a\n>&quot;</p\r\n>";
+    QTest::newRow("comments") << "<!-- <b> & \"x\"\r\n -- > -->a&b<!-->c>d<!--->e>"
+                              << "<!-- <b> & \"x\"\r\n -- > -->a&amp;b<!-->c&gt;d<!--->e&gt;";
+    QTest::newRow("script and style")
+        << "<SCRIPT type=\"text/javascript\">\r\nif (a < b && c > \"</p>\") {}\r\n</script>x>y"
+           "<style>\np > a { content: \"&\"; }\n</STYLE\n>\"<Script/>a<b</sCRIPT>&"
+        << "<SCRIPT type=\"text/javascript\">\r\nif (a < b && c > \"</p>\") {}\r\n</script>x&gt;y"
+           "<style>\np > a { content: \"&\"; }\n</STYLE\n>&quot;<Script/>a<b</sCRIPT>&amp;";
+    QTest::newRow("references stay")
+        << "&amp; &lt; &#233; &#xE9; &#XE9; &hellip; &CounterClockwiseContourIntegral; &foo; "
+           "AT&T &#; &#x; &; & ; &#12a; &amp"
+        << "&amp; &lt; &#233; &#xE9; &#XE9; &hellip; &CounterClockwiseContourIntegral; &foo; "
+           "AT&amp;T &amp;#; &amp;#x; &amp;; &amp; ; &amp;#12a; &amp;amp";
+    QTest::newRow("a '<' that opens no tag")
+        << "3<4, a <= b, 1 < 2, </ x>, </>, <?xml version=\"1.0\"?>, <![CDATA[<]]>, <"
+        << "3&lt;4, a &lt;= b, 1 &lt; 2, </ x>, </>, <?xml version=\"1.0\"?>, <![CDATA[<]]>, &lt;";
+    QTest::newRow("empty and self-closing tags")
+        << "<br/>&<br />&<hr\n/>&<TABLE BORDER=1><TR><TD>a&b</TD></TR></TABLE>"
+        << "<br/>&amp;<br />&amp;<hr\n/>&amp;<TABLE BORDER=1><TR><TD>a&amp;b</TD></TR></TABLE>";
+    QTest::newRow("characters CP932 cannot hold, in content only")
+        << QString::fromUtf8("<p title=\"é\">é 日本 😀</p><!-- é --><script>'é'</script>")
+        << QString::fromUtf8(
+               "<p title=\"é\">&#xE9; 日本 &#x1F600;</p><!-- é --><script>'é'</script>");
+    QTest::newRow("a referenced page stays") << "<p>&lt;b&gt; &amp; &quot;x&quot;</p>"
+                                             << "<p>&lt;b&gt; &amp; &quot;x&quot;</p>";
+    QTest::newRow("a tag the page ends in") << "a&b<p class=\"x>\r\ny"
+                                            << "a&amp;b<p class=\"x>\r\ny";
+}
+
+// A whole page changes in its content text only, read at once or piece by
+// piece, each piece ending after a line break.
+void TestCharacterReferences::pageReferences()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, converted);
+    const DocumentFormat format = formatOf(TextEncoding::Cp932);
+    QCOMPARE(CharacterReferences::PageReferences(format).convert(page), converted);
+
+    CharacterReferences::PageReferences pieces(format);
+    QString joined;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < page.size(); ++i) {
+        const bool lineEnd = page[i] == u'\n' ||
+                             (page[i] == u'\r' && (i + 1 == page.size() || page[i + 1] != u'\n'));
+        if (lineEnd || i + 1 == page.size()) {
+            joined += pieces.convert(QStringView(page).sliced(start, i + 1 - start));
+            start = i + 1;
+        }
+    }
+    QCOMPARE(joined, converted);
 }
 
 QTEST_GUILESS_MAIN(TestCharacterReferences)
