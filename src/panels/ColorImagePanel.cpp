@@ -9,6 +9,7 @@
 #include "panels/Module1.h"
 #include "panels/OpenFileChoice.h"
 #include "panels/PanelShow.h"
+#include "panels/PictureSize.h"
 #include "platform/CommonDialog.h"
 
 #include <QCheckBox>
@@ -96,6 +97,10 @@ void ColorImagePanel::Command14_Click()
     Form5 &dialog = form5.form5();
     dialog.Check1->hide();
     dialog.setArrowStep(10);
+    // The dialog opens at the picture's own size, so that one confirmed at
+    // once shows as drawn; otherwise at the dialog's own values.
+    if (const std::optional<QSize> size = pictureSize(CommonDialog1.FileName))
+        dialog.startAtPictureSize(*size);
     form5.showModal();
 }
 

@@ -7,6 +7,7 @@
 #include "panels/PanelShow.h"
 #include "panels/SpinScrollBar.h"
 #include "panels/TagAttributes.h"
+#include "panels/ValueMirror.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,8 +46,7 @@ SpinScrollBar *addSpin(QWidget *parent, const QString &name, int y, QLabel *valu
     bar->setValue(10);
     bar->setPageStep(10);
     bar->setSingleStep(1);
-    QObject::connect(bar, &SpinScrollBar::valueChanged, valueLabel,
-                     [valueLabel](int value) { valueLabel->setText(QString::number(value)); });
+    mirrorValue(*bar, *valueLabel);
     return bar;
 }
 
@@ -126,6 +126,14 @@ void Form5::setArrowStep(int step)
 {
     VScroll1->setSingleStep(step);
     VScroll2->setSingleStep(step);
+}
+
+void Form5::startAtPictureSize(const QSize &size)
+{
+    if (Combo1->currentIndex() != 0)
+        return;
+    VScroll1->setValue(size.width());
+    VScroll2->setValue(size.height());
 }
 
 void Form5::Form_Load()

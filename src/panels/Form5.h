@@ -31,6 +31,9 @@ public:
 
     // The arrow step of both scroll bars, which each opener sets.
     void setArrowStep(int step);
+    // A picture's own size as the width and height while the unit is
+    // pixels, each held within its bar's range.
+    void startAtPictureSize(const QSize &size);
 
     QLabel *Label4; // width value
     SpinScrollBar *VScroll1;

@@ -9,12 +9,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace
@@ -289,6 +291,77 @@ private slots:
             d.reject();
         });
         QCOMPARE(again, kFreshPicture);
+    }
+
+    void pictureOpensAtItsOwnSize_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("drawn"); // written as a picture when valid
+        QTest::addColumn<QSize>("shown");
+
+        QTest::newRow("picture") << "a.png" << QSize(120, 45) << QSize(120, 45);
+        QTest::newRow("beyond the bars") << "wide.gif" << QSize(1600, 3) << QSize(1000, 3);
+        QTest::newRow("no picture") << "notes.gif" << QSize() << QSize(10, 10);
+        QTest::newRow("no file") << "missing.png" << QSize() << QSize(10, 10);
+    }
+
+    // A picture Qt can read opens at its own size, in pixels; the dialog's
+    // other settings and any other file keep the dialog's first values.
+    void pictureOpensAtItsOwnSize()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, drawn);
+        QFETCH(QSize, shown);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        if (drawn.isValid()) {
+            QImage picture(drawn, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            QVERIFY(picture.save(path, file.endsWith(QLatin1String(".gif")) ? "PNG" : nullptr));
+        } else if (file.startsWith(QLatin1String("notes"))) {
+            QFile notes(path);
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+            notes.write("not a picture\n");
+        }
+        // A saved page: the tag names the picture relative to it.
+        m().sFileName = dir.filePath(QStringLiteral("index.html"));
+        text->setWholeText(QString());
+
+        Look opened;
+        openPicture(path, [&](QDialog &d) {
+            opened = look(d);
+            QTest::mouseClick(control<QPushButton>(d, "Command1(0)"), Qt::LeftButton);
+        });
+        Look expected = kFreshPicture;
+        expected.width = shown.width();
+        expected.height = shown.height();
+        expected.widthLabel = QString::number(shown.width());
+        expected.heightLabel = QString::number(shown.height());
+        QCOMPARE(opened, expected);
+        QCOMPARE(text->wholeText(), QStringLiteral("<img src=\"%1\" align=\"left\" height=\"%2\" "
+                                                   "width=\"%3\">")
+                                        .arg(file)
+                                        .arg(shown.height())
+                                        .arg(shown.width()));
+    }
+
+    // After "そのまま" the next picture still opens at its own size.
+    void keptDialogTakesTheNextPicturesSize()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("a.png"));
+        const QString second = dir.filePath(QStringLiteral("b.png"));
+        QVERIFY(QImage(QSize(30, 40), QImage::Format_RGB32).save(first));
+        QVERIFY(QImage(QSize(50, 60), QImage::Format_RGB32).save(second));
+        openPicture(first, [](QDialog &d) {
+            QTest::mouseClick(control<QPushButton>(d, "Command3"), Qt::LeftButton);
+        });
+        Look kept;
+        openPicture(second, [&](QDialog &d) {
+            kept = look(d);
+            d.reject();
+        });
+        QCOMPARE((std::pair{kept.width, kept.height}), (std::pair{50, 60}));
     }
 
     // "そのまま" only hides: rules opened next keep the picture's caption,
