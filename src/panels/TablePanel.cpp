@@ -30,8 +30,10 @@ struct Column {
     int captionLeft;
     int captionWidth;
 };
-constexpr Column kLeft{45, 450}, kMiddle{1290, 1110}, kRight{3195, 870};
-constexpr int kValueWidth = 480, kBarWidth = 240;
+// Two digits need a narrower value label than four, which leaves the
+// right column room for "ﾃ-ﾌﾞﾙの高さ：".
+constexpr Column kLeft{45, 450}, kMiddle{1155, 1110}, kRight{2925, 1140};
+constexpr int kTwoDigitWidth = 360, kFourDigitWidth = 480, kBarWidth = 240;
 
 const QString kNothing = QStringLiteral("NOTHING");
 
@@ -51,15 +53,24 @@ struct NumberInput {
 SpinScrollBar *addNumberInput(QWidget *parent, const NumberInput &input, Column column, int y,
                               QLabel *&valueLabel)
 {
-    addCaption(parent, QString::fromUtf8(input.captionName), QString::fromUtf8(input.caption),
-               column.captionLeft, y, column.captionWidth);
+    QLabel *caption =
+        addCaption(parent, QString::fromUtf8(input.captionName), QString::fromUtf8(input.caption),
+                   column.captionLeft, y, column.captionWidth);
+    // A caption wider than its room in the desktop's font is drawn a little
+    // smaller rather than cut.
+    QFont font = caption->font();
+    while (caption->sizeHint().width() > caption->width() && font.pointSizeF() > 7) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        caption->setFont(font);
+    }
     const int labelLeft = column.captionLeft + column.captionWidth;
+    const int valueWidth = input.maximum >= 1000 ? kFourDigitWidth : kTwoDigitWidth;
     valueLabel = addControl<QLabel>(parent, QString::fromUtf8(input.labelName), labelLeft, y,
-                                    kValueWidth, kRowHeight);
+                                    valueWidth, kRowHeight);
     styleValueLabel(*valueLabel);
     valueLabel->setText(QString::number(input.start));
     auto *bar = addControl<SpinScrollBar>(parent, QString::fromUtf8(input.barName),
-                                          labelLeft + kValueWidth, y, kBarWidth, kRowHeight);
+                                          labelLeft + valueWidth, y, kBarWidth, kRowHeight);
     bar->setRange(input.minimum, input.maximum);
     bar->setValue(input.start);
     bar->setSingleStep(input.arrowStep);
@@ -118,7 +129,9 @@ TablePanel::TablePanel(QGroupBox &frame, Module1 &module, TextBox &Text1,
     Picture8 = addControl<QWidget>(&frame, QStringLiteral("Picture8"), 75, 690, 4815, 2745);
     QWidget *p = Picture8;
 
-    VScroll11 = addNumberInput(p, {"Label1(28)", "行：", "Label47", "VScroll11", 1, 99, 3}, kLeft,
+    // The bar of the cells in each row sits beside "列：" (how many columns),
+    // the bar of the rows beside "行：".
+    VScroll11 = addNumberInput(p, {"Label1(28)", "列：", "Label47", "VScroll11", 1, 99, 3}, kLeft,
                                kRowTop[0], Label47);
     VScroll9 = addNumberInput(p, {"Label1(30)", "罫線の太さ：", "Label45", "VScroll9", 0, 99, 1},
                               kMiddle, kRowTop[0], Label45);
@@ -126,13 +139,13 @@ TablePanel::TablePanel(QGroupBox &frame, Module1 &module, TextBox &Text1,
         addNumberInput(p, {"Label1(36)", "ﾃ-ﾌﾞﾙ幅：", "Label42", "VScroll6", 0, 1000, 450, 10, 10},
                        kRight, kRowTop[0], Label42);
 
-    VScroll10 = addNumberInput(p, {"Label1(29)", "列：", "Label46", "VScroll10", 1, 99, 3}, kLeft,
+    VScroll10 = addNumberInput(p, {"Label1(29)", "行：", "Label46", "VScroll10", 1, 99, 3}, kLeft,
                                kRowTop[1], Label46);
     VScroll5 = addNumberInput(p, {"Label1(31)", "枠線の太さ：", "Label43", "VScroll5", 0, 99, 1},
                               kMiddle, kRowTop[1], Label43);
-    VScroll7 =
-        addNumberInput(p, {"Label1(37)", "ｾﾙ幅：", "Label38", "VScroll7", 0, 1000, 450, 10, 1},
-                       kRight, kRowTop[1], Label38);
+    VScroll7 = addNumberInput(
+        p, {"Label1(37)", "ﾃ-ﾌﾞﾙの高さ：", "Label38", "VScroll7", 0, 1000, 450, 10, 1}, kRight,
+        kRowTop[1], Label38);
 
     VScroll8 = addNumberInput(p, {"Label1(32)", "セルの余白：", "Label44", "VScroll8", 0, 99, 1},
                               {kLeft.captionLeft, kMiddle.captionWidth}, kRowTop[2], Label44);

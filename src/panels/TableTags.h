@@ -7,13 +7,13 @@
 // What the table panel's controls hold when its button is pressed. Numbers
 // at 0 leave their attribute out.
 struct TableSettings {
-    int cellsPerRow = 3;  // VScroll11, beside "行："
-    int rows = 3;         // VScroll10, beside "列："
+    int cellsPerRow = 3;  // VScroll11, beside "列："
+    int rows = 3;         // VScroll10, beside "行："
     int cellspacing = 1;  // VScroll9
     int border = 1;       // VScroll5
     int cellpadding = 1;  // VScroll8
     int width = 450;      // VScroll6
-    int height = 450;     // VScroll7, beside "ｾﾙ幅："
+    int height = 450;     // VScroll7, beside "ﾃ-ﾌﾞﾙの高さ："
     bool percent = false; // Combo8 item 1: width and height in percent
     // The colours as "#RRGGBB" (or whatever the palette left); empty
     // optionals while their labels read "NOTHING".

@@ -16,8 +16,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStandardPaths>
+#include <algorithm>
 #include <memory>
 
 // The form panel Frame1(5) and the table panel Frame1(4) on the second tab,
@@ -61,6 +63,26 @@ private:
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
     }
     void chooseKind(int kind) { chooseItem(*in<QComboBox>(formFrame(), "Combo4"), kind); }
+
+    // The bar to the right of a caption, in its row.
+    QScrollBar *barBeside(const QString &caption)
+    {
+        const QList<QLabel *> labels = tableFrame().findChildren<QLabel *>();
+        const auto label = std::find_if(labels.begin(), labels.end(),
+                                        [&](QLabel *l) { return l->text() == caption; });
+        if (label == labels.end())
+            return nullptr;
+        const QRect at = (*label)->geometry();
+        QScrollBar *nearest = nullptr;
+        for (QScrollBar *bar : tableFrame().findChildren<QScrollBar *>()) {
+            const QRect b = bar->geometry();
+            if (bar->parentWidget() == (*label)->parentWidget() && b.left() > at.left() &&
+                b.top() < at.bottom() && b.bottom() > at.top() &&
+                (!nearest || b.left() < nearest->x()))
+                nearest = bar;
+        }
+        return nearest;
+    }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -111,9 +133,9 @@ private slots:
         const char *tableControls[][2] = {
             {"Command20", "B"},
             {"Label1(27)", "テ－ブル"},
-            {"Label1(28)", "行："},
+            {"Label1(28)", "列："},
             {"Label47", "3"},
-            {"Label1(29)", "列："},
+            {"Label1(29)", "行："},
             {"Label46", "3"},
             {"Label1(30)", "罫線の太さ："},
             {"Label45", "1"},
@@ -123,7 +145,7 @@ private slots:
             {"Label44", "1"},
             {"Label1(36)", "ﾃ-ﾌﾞﾙ幅："},
             {"Label42", "450"},
-            {"Label1(37)", "ｾﾙ幅："},
+            {"Label1(37)", "ﾃ-ﾌﾞﾙの高さ："},
             {"Label38", "450"},
             {"Label1(35)", "背景画像："},
             {"Label50", ""},
@@ -312,8 +334,26 @@ private slots:
                                             "cellspacing=\"1\" cellpadding=\"1\">"));
     }
 
-    // "行：" sets the cells of each row, "列：" the rows; the table replaces
-    // a selection and the caret ends after it.
+    // The table comes out as the captions say: 行 rows of 列 cells, and
+    // "ﾃ-ﾌﾞﾙの高さ：" the table's height.
+    void tableFollowsItsCaptions()
+    {
+        QScrollBar *rows = barBeside(QStringLiteral("行："));
+        QScrollBar *columns = barBeside(QStringLiteral("列："));
+        QScrollBar *height = barBeside(QStringLiteral("ﾃ-ﾌﾞﾙの高さ："));
+        QVERIFY(rows && columns && height);
+        rows->setValue(2);
+        columns->setValue(3);
+        height->setValue(120);
+        text->setWholeText(QString());
+        click(tableFrame(), "Command20");
+        const QString table = text->wholeText();
+        QCOMPARE(table.count(QStringLiteral("<tr>")), 2);
+        QCOMPARE(table.count(QStringLiteral("<td>")), 6);
+        QVERIFY2(table.contains(QStringLiteral(" height=\"120\"")), qPrintable(table));
+    }
+
+    // The table replaces a selection and the caret ends after it.
     void tableReplacesTheSelection()
     {
         in<QScrollBar>(tableFrame(), "VScroll10")->setValue(1);
