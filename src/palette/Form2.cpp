@@ -1,11 +1,18 @@
 #include "palette/Form2.h"
 
 #include "palette/ColorSwatch.h"
+#include "palette/HexColorLabel.h"
 #include "panels/Controls.h"
 #include "panels/Module1.h"
+#include "panels/SpinScrollBar.h"
+#include "panels/ValueTyping.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 
 namespace
@@ -66,7 +73,7 @@ Form2::Form2(Module1 &module, QWidget *owner) : QDialog(owner), m(module)
     auto *label10 = addControl<QLabel>(this, QStringLiteral("Label10"), 75, 1230, 660, 240);
     label10->setText(QStringLiteral("16進数："));
     label10->resize(label10->size().expandedTo(label10->sizeHint()));
-    Label9 = addControl<QLabel>(this, QStringLiteral("Label9"), 750, 1200, 1140, 240);
+    Label9 = addControl<HexColorLabel>(this, QStringLiteral("Label9"), 750, 1200, 1140, 240);
     // The caption stays whole in the desktop's font, the box beside it.
     Label9->move(std::max(Label9->x(), label10->geometry().right() + 1 + twips(60)), Label9->y());
     styleValueLabel(*Label9);
@@ -108,6 +115,19 @@ Form2::Form2(Module1 &module, QWidget *owner) : QDialog(owner), m(module)
     connect(sldRed, &QSlider::valueChanged, this, [this] { slider_Scroll(sldRed, Label4); });
     connect(sldGreen, &QSlider::valueChanged, this, [this] { slider_Scroll(sldGreen, Label5); });
     connect(sldBlue, &QSlider::valueChanged, this, [this] { slider_Scroll(sldBlue, Label6); });
+    // Each number takes the keyboard from a click on it: typed digits set a
+    // slider, "#RRGGBB" the colour; a pasted "#RRGGBB" sets it from anywhere.
+    const std::pair<QSlider *, QLabel *> decimals[] = {
+        {sldRed, Label4}, {sldGreen, Label5}, {sldBlue, Label6}};
+    for (const auto &[slider, label] : decimals) {
+        makeValueBar(*slider);
+        giveKeyboardOnClick(*label, *slider);
+    }
+    connect(Label9, &HexColorLabel::colorTyped, this, &Form2::showColor);
+    connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this, [this] {
+        if (const std::optional<QColor> color = colorFromHex(QGuiApplication::clipboard()->text()))
+            showColor(*color);
+    });
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
 
@@ -176,6 +196,16 @@ void Form2::Command1_Click()
 
     emit colorTaken();
     accept();
+}
+
+// '#' typed anywhere in the palette begins a hexadecimal colour.
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->text() == QLatin1String("#")) {
+        Label9->beginEntry();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void Form2::Command2_Click()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "palette/HexColorLabel.h"
+
 #include <QDialog>
 #include <array>
 
@@ -25,7 +27,7 @@ public:
     QLabel *Label8;        // preview; its back colour is the current colour
     QPushButton *Command1; // OK
     QPushButton *Command2; // Cancel
-    QLabel *Label9;        // "#" and the hexadecimal digits
+    HexColorLabel *Label9; // "#" and the hexadecimal digits
     QSlider *sldRed;
     QSlider *sldGreen;
     QSlider *sldBlue;
@@ -41,6 +43,9 @@ public:
 
 Q_SIGNALS:
     void colorTaken();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Form_Load();

@@ -6,6 +6,7 @@
 #include "panels/Controls.h"
 #include "panels/PanelShow.h"
 #include "panels/SpinScrollBar.h"
+#include "panels/ValueMirror.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -117,8 +118,7 @@ void createBar(FontPanel &p, QWidget *frame, const SettingRow &row)
                                              kRowTop[row.row], 240, 315);
     scroll->setRange(1, 7);
     scroll->setPageStep(1);
-    QObject::connect(scroll, &SpinScrollBar::valueChanged, value,
-                     [value](int v) { value->setText(QString::number(v)); });
+    mirrorValue(*scroll, *value);
     p.*bar = scroll;
 }
 template <SpinScrollBar *FontPanel::*bar, int FontSettings::*field>

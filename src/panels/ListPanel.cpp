@@ -5,6 +5,7 @@
 #include "panels/Controls.h"
 #include "panels/PanelShow.h"
 #include "panels/SpinScrollBar.h"
+#include "panels/ValueMirror.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,8 +27,7 @@ SpinScrollBar *addCount(QWidget *frame, const QString &labelName, const QString 
     auto *bar = addControl<SpinScrollBar>(frame, barName, x + 615, y, 240, 315);
     bar->setRange(1, 99);
     bar->setPageStep(1);
-    QObject::connect(bar, &SpinScrollBar::valueChanged, valueLabel,
-                     [label = valueLabel](int value) { label->setText(QString::number(value)); });
+    mirrorValue(*bar, *valueLabel);
     return bar;
 }
 

@@ -2,6 +2,7 @@
 
 #include "panels/Controls.h"
 #include "panels/SpinScrollBar.h"
+#include "panels/ValueTyping.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -74,6 +75,7 @@ void mirrorValue(QAbstractSlider &bar, QLabel &label, bool whileDragging, QStrin
     QObject::connect(&bar, &QAbstractSlider::valueChanged, &label, show);
     if (whileDragging)
         QObject::connect(&bar, &QAbstractSlider::sliderMoved, &label, show);
+    giveKeyboardOnClick(label, bar);
 }
 
 QScrollBar *addSizeRow(QWidget *area, const RowColumns &columns, int y, const QString &caption,

@@ -64,6 +64,7 @@ QPushButton *addFileRow(QWidget *area, const RowColumns &columns, int y, const Q
                         QLineEdit *&box, const QString &boxName, const QString &buttonName);
 
 // Writes a bar's value into its label whenever the value changes; with
-// whileDragging also while the thumb is being dragged.
+// whileDragging also while the thumb is being dragged. A click on the label
+// gives the keyboard to the bar.
 void mirrorValue(QAbstractSlider &bar, QLabel &label, bool whileDragging = false,
                  QString (*text)(int) = decimalText);

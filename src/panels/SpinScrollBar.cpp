@@ -1,5 +1,8 @@
 #include "panels/SpinScrollBar.h"
 
+#include "panels/ValueTyping.h"
+
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
 
@@ -22,17 +25,38 @@ QStyle::SubControl mirrored(QStyle::SubControl control)
     }
 }
 
+// A bar that sets a number shows a frame while it has the keyboard, as an
+// input box does; the desktop's style draws none on a scroll bar, and on a
+// slider only after Tab.
+class ValueBarStyle : public QProxyStyle
+{
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if ((control != CC_ScrollBar && control != CC_Slider) || !(option->state & State_HasFocus))
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(option->palette.color(QPalette::Highlight), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+};
+
 // An upside-down scroll bar still lets its top arrow subtract; this style
 // swaps the arrows and the page areas of a hit and of the pressed look so
 // that the top arrow adds.
-class UpwardStyle : public QProxyStyle
+class UpwardStyle : public ValueBarStyle
 {
 public:
     SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                      const QPoint &position, const QWidget *widget) const override
     {
         const SubControl hit =
-            QProxyStyle::hitTestComplexControl(control, option, position, widget);
+            ValueBarStyle::hitTestComplexControl(control, option, position, widget);
         return control == CC_ScrollBar ? mirrored(hit) : hit;
     }
 
@@ -40,12 +64,12 @@ public:
                             QPainter *painter, const QWidget *widget) const override
     {
         if (control != CC_ScrollBar) {
-            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            ValueBarStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
         QStyleOptionSlider swapped = *qstyleoption_cast<const QStyleOptionSlider *>(option);
         swapped.activeSubControls = mirrored(QStyle::SubControl(option->activeSubControls.toInt()));
-        QProxyStyle::drawComplexControl(control, &swapped, painter, widget);
+        ValueBarStyle::drawComplexControl(control, &swapped, painter, widget);
     }
 };
 
@@ -61,7 +85,7 @@ SpinScrollBar::SpinScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
     setTracking(false);
 }
 
-void makeValueBar(QScrollBar &bar)
+void makeValueBar(QAbstractSlider &bar)
 {
     // A scroll bar's keys and wheel move towards its bottom (or right) end
     // by default, as a document scrolls; a number goes up with Up and with
@@ -69,4 +93,10 @@ void makeValueBar(QScrollBar &bar)
     bar.setInvertedControls(false);
     // Reachable with Tab and usable from the keyboard like a spin box.
     bar.setFocusPolicy(Qt::WheelFocus);
+    acceptTypedDigits(bar);
+    if (!dynamic_cast<ValueBarStyle *>(bar.style())) {
+        auto *style = new ValueBarStyle;
+        style->setParent(&bar);
+        bar.setStyle(style);
+    }
 }

@@ -6,8 +6,9 @@
 #include "panels/Controls.h"
 #include "panels/Module1.h"
 #include "panels/OpenFileChoice.h"
-#include "panels/SpinScrollBar.h"
 #include "panels/PanelShow.h"
+#include "panels/SpinScrollBar.h"
+#include "panels/ValueTyping.h"
 #include "platform/CommonDialog.h"
 
 #include <QCheckBox>
@@ -162,6 +163,7 @@ void StyleSheetPanel::createSettingsArea(QGroupBox &frame)
     Label68 = addControl<QLabel>(area, QStringLiteral("Label68"), 4050, kRowTop[3], 675, 315);
     styleValueLabel(*Label68);
     Label68->setText(QStringLiteral("0"));
+    giveKeyboardOnClick(*Label68, *HScroll5);
 
     addRowCaption(area, QStringLiteral("フォントの指定："), kRowTop[4]);
     Label76 =

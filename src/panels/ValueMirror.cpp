@@ -1,5 +1,7 @@
 #include "panels/ValueMirror.h"
 
+#include "panels/ValueTyping.h"
+
 #include <QAbstractSlider>
 #include <QLabel>
 
@@ -7,4 +9,5 @@ void mirrorValue(QAbstractSlider &bar, QLabel &label)
 {
     QObject::connect(&bar, &QAbstractSlider::valueChanged, &label,
                      [&label](int value) { label.setText(QString::number(value)); });
+    giveKeyboardOnClick(label, bar);
 }

@@ -6,6 +6,7 @@
 #include "panels/Controls.h"
 #include "platform/scripted/ScriptedServices.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -308,6 +309,69 @@ private slots:
 
     // A code that no row serves: the colour is recorded and nothing else
     // happens.
+    // A click on the hexadecimal value takes the keyboard; "#RRGGBB" or
+    // "RRGGBB" typed sets the colour, a short entry puts the value back.
+    void typedHexadecimalColour()
+    {
+        palette().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&palette()));
+        mix(1, 2, 3);
+        QLabel *hex = palette().Label9;
+        QTest::mouseClick(hex, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), hex);
+        QTest::keyClicks(hex, QStringLiteral("#80ff0"));
+        QCOMPARE(hex->text(), QStringLiteral("#80FF0"));
+        QTest::keyClicks(hex, QStringLiteral("0"));
+        QCOMPARE(palette().currentColor(), QColor(128, 255, 0));
+        QCOMPARE(m().sHexColor, QStringLiteral("80FF00"));
+        QCOMPARE(palette().Label4->text(), QStringLiteral("128"));
+
+        QTest::keyClicks(hex, QStringLiteral("0A0"));
+        QTest::keyClick(hex, Qt::Key_Return);
+        QCOMPARE(hex->text(), QStringLiteral("#80FF00"));
+        QVERIFY(palette().isVisible());
+        QTest::keyClicks(hex, QStringLiteral("0a0b0c"));
+        QCOMPARE(palette().currentColor(), QColor(10, 11, 12));
+
+        // '#' typed on a slider begins a colour too; digits on a slider
+        // set its number.
+        QTest::mouseClick(palette().Label5, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), palette().sldGreen);
+        QTest::keyClicks(palette().sldGreen, QStringLiteral("200"));
+        QCOMPARE(palette().currentColor(), QColor(10, 200, 12));
+        QTest::keyClick(palette().sldGreen, Qt::Key_Return);
+        QTest::keyClicks(palette().sldGreen, QStringLiteral("#"));
+        QCOMPARE(QApplication::focusWidget(), hex);
+        QTest::keyClicks(hex, QStringLiteral("FFFFFF"));
+        QCOMPARE(palette().currentColor(), QColor(255, 255, 255));
+    }
+
+    void pastedHexadecimalColour_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QColor>("colour"); // from 1, 2, 3
+
+        QTest::newRow("#RRGGBB") << "#0A0b0C" << QColor(10, 11, 12);
+        QTest::newRow("RRGGBB with blanks") << " ff8000\n" << QColor(255, 128, 0);
+        QTest::newRow("a name") << "red" << QColor(1, 2, 3);
+        QTest::newRow("#RGB") << "#fff" << QColor(1, 2, 3);
+        QTest::newRow("longer") << "#0A0B0C0" << QColor(1, 2, 3);
+    }
+
+    void pastedHexadecimalColour()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(QColor, colour);
+        palette().show();
+        palette().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&palette()));
+        mix(1, 2, 3);
+        QApplication::clipboard()->setText(clipboard);
+        palette().sldBlue->setFocus();
+        QTest::keySequence(palette().sldBlue, QKeySequence::Paste);
+        QCOMPARE(palette().currentColor(), colour);
+    }
+
     void unmatchedRequestOnlyRecords()
     {
         m().nRequest = 55;

@@ -1,8 +1,13 @@
 #include "app/Form1.h"
+#include "editor/TextBox.h"
 #include "panels/SpinScrollBar.h"
 #include "platform/scripted/ScriptedServices.h"
 
 #include <QAbstractScrollArea>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QWheelEvent>
 #include <QtTest>
@@ -27,6 +32,24 @@ bool insideScrollArea(const QWidget *widget, const QWidget *page)
     return false;
 }
 
+// Types keys into the widget with the keyboard: '\n' is Enter, '\b'
+// BackSpace, '\x1b' Esc.
+void typeKeys(QWidget &widget, const QString &keys)
+{
+    for (const QChar c : keys) {
+        if (c == u'\n')
+            QTest::keyClick(&widget, Qt::Key_Return);
+        else if (c == u'\b')
+            QTest::keyClick(&widget, Qt::Key_Backspace);
+        else if (c == u'\x1b')
+            QTest::keyClick(&widget, Qt::Key_Escape);
+        else if (c.unicode() < 0x80)
+            QTest::keyClicks(&widget, QString(c));
+        else // as an input method's key gives it
+            QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 } // namespace
 
 class TestSpinScrollBar : public QObject
@@ -37,6 +60,12 @@ private slots:
     void keysAndWheelRaiseUpwards_data();
     void keysAndWheelRaiseUpwards();
     void everyPanelBarIsAKeyboardSpin();
+    void typedDigitsSetTheValue_data();
+    void typedDigitsSetTheValue();
+    void aPauseEndsTheNumber();
+    void valueLabelsGiveTheKeyboardToTheirBars_data();
+    void valueLabelsGiveTheKeyboardToTheirBars();
+    void barsWithTheKeyboardShowAFrame();
 };
 
 void TestSpinScrollBar::keysAndWheelRaiseUpwards_data()
@@ -117,6 +146,132 @@ void TestSpinScrollBar::everyPanelBarIsAKeyboardSpin()
     }
     QVERIFY(vertical >= 2);
     QVERIFY(horizontal >= 2);
+}
+
+void TestSpinScrollBar::typedDigitsSetTheValue_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("expected"); // from 3, in 1 to 99
+
+    QTest::newRow("a number") << "22" << 22;
+    QTest::newRow("above the range") << "150" << 99;
+    QTest::newRow("below the range") << "0" << 1;
+    QTest::newRow("Enter ends a number") << "22\n5" << 5;
+    QTest::newRow("BackSpace takes a digit back") << "22\b" << 2;
+    QTest::newRow("all taken back") << "2\b" << 3;
+    QTest::newRow("Esc puts the value back") << "22\x1b" << 3;
+    QTest::newRow("full-width digits") << "２２" << 22;
+    QTest::newRow("letters are no digits") << "a" << 3;
+}
+
+// Digits typed while a value bar has the keyboard set its value, as in a
+// spin box, and Enter during a number does not reach the window.
+void TestSpinScrollBar::typedDigitsSetTheValue()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, expected);
+    for (const bool horizontal : {false, true}) {
+        QDialog window;
+        SpinScrollBar vertical(&window);
+        QScrollBar sideways(Qt::Horizontal, &window);
+        makeValueBar(sideways);
+        QScrollBar &bar = horizontal ? sideways : vertical;
+        bar.setRange(1, 99);
+        bar.setValue(3);
+        window.show();
+        bar.setFocus();
+        QSignalSpy accepted(&window, &QDialog::finished);
+        typeKeys(bar, keys);
+        QCOMPARE(bar.value(), expected);
+        QVERIFY(window.isVisible());
+        QCOMPARE(accepted.size(), 0);
+    }
+}
+
+void TestSpinScrollBar::aPauseEndsTheNumber()
+{
+    SpinScrollBar bar;
+    bar.setRange(0, 1000);
+    bar.show();
+    bar.setFocus();
+    typeKeys(bar, QStringLiteral("4"));
+    QTest::qWait(1500);
+    typeKeys(bar, QStringLiteral("5"));
+    QCOMPARE(bar.value(), 5);
+}
+
+void TestSpinScrollBar::valueLabelsGiveTheKeyboardToTheirBars_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<int>("expected"); // after "22" typed
+
+    QTest::newRow("font size") << 0 << "Label8"
+                               << "VScroll1" << 7;
+    QTest::newRow("list count") << 0 << "Label40"
+                                << "VScroll4" << 22;
+    QTest::newRow("table rows") << 1 << "Label46"
+                                << "VScroll10" << 22;
+    QTest::newRow("table width") << 1 << "Label42"
+                                 << "VScroll6" << 22;
+    QTest::newRow("style font size") << 2 << "Label68"
+                                     << "HScroll5" << 22;
+}
+
+// A click on a value label takes the keyboard from the text box: digits
+// typed next set the bar, and the page stays as it was.
+void TestSpinScrollBar::valueLabelsGiveTheKeyboardToTheirBars()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, label);
+    QFETCH(QString, bar);
+    QFETCH(int, expected);
+    Form1 form(ScriptedServices().services());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.TabStrip1->setCurrentIndex(tab);
+    const QString page = QStringLiteral("<html>\r\n</html>");
+    form.Text1->setWholeText(page);
+    form.Text1->setCaret(int(page.size()));
+    form.Text1->setFocus();
+    auto *value = form.findChild<QLabel *>(label);
+    auto *spin = form.findChild<QScrollBar *>(bar);
+    QVERIFY(value && spin);
+    QTest::mouseClick(value, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), spin);
+    typeKeys(*spin, QStringLiteral("22\b2"));
+    QCOMPARE(spin->value(), expected);
+    QCOMPARE(value->text(), QString::number(expected));
+    QCOMPARE(form.Text1->wholeText(), page);
+}
+
+// Scroll bars and sliders that set a number draw a frame while they have
+// the keyboard, whether it came by Tab or by a click.
+void TestSpinScrollBar::barsWithTheKeyboardShowAFrame()
+{
+    QWidget window;
+    SpinScrollBar vertical(&window);
+    QScrollBar sideways(Qt::Horizontal, &window);
+    QSlider slider(Qt::Horizontal, &window);
+    QLineEdit elsewhere(&window);
+    makeValueBar(sideways);
+    makeValueBar(slider);
+    vertical.setGeometry(0, 0, 16, 21);
+    sideways.setGeometry(20, 0, 160, 16);
+    slider.setGeometry(20, 30, 160, 28);
+    elsewhere.setGeometry(0, 70, 50, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QAbstractSlider *bar :
+         {static_cast<QAbstractSlider *>(&vertical), static_cast<QAbstractSlider *>(&sideways),
+          static_cast<QAbstractSlider *>(&slider)}) {
+        elsewhere.setFocus(Qt::MouseFocusReason);
+        const QImage without = bar->grab().toImage();
+        bar->setFocus(Qt::MouseFocusReason);
+        const QImage with = bar->grab().toImage();
+        QVERIFY2(with != without, bar->metaObject()->className());
+    }
 }
 
 QTEST_MAIN(TestSpinScrollBar)
