@@ -1,6 +1,9 @@
 #include "platform/HelpWindow.h"
 
+#include "platform/DialogPlacement.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +17,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Kelvaraのヘルプ"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(760, 640);
+    resize(kPreferredSize);
 
     browser = new QTextBrowser(this);
     browser->setOpenExternalLinks(true);
@@ -78,6 +81,36 @@ bool HelpWindow::findNext()
     return found;
 }
 
+namespace
+{
+
+// The window's frame, or before it has one, the frame of a window like it.
+QMargins frameOf(const QWidget &window, const QWidget *like)
+{
+    const QWidget &framed = window.testAttribute(Qt::WA_WState_Created) || !like ? window : *like;
+    const QRect outer = framed.frameGeometry();
+    const QRect inner = framed.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
+// Help opens whole on the screen of the window it was asked from, over it,
+// at the size it last had where the screen has room.
+void HelpWindowViewer::placeBesideActiveWindow(HelpWindow &help)
+{
+    const QWidget *asking = QApplication::activeWindow();
+    if (asking == &help)
+        asking = nullptr;
+    QScreen *screen = asking ? asking->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect anchor = asking ? asking->frameGeometry() : available;
+    help.setGeometry(placeWhole(help.size(), frameOf(help, asking), anchor, available));
+}
+
 HelpWindowViewer::~HelpWindowViewer()
 {
     delete window_;
@@ -90,6 +123,8 @@ bool HelpWindowViewer::showContents(const QString &helpFile)
     if (!window_)
         window_ = new HelpWindow;
     window_->showPage(helpFile);
+    if (!window_->isVisible())
+        placeBesideActiveWindow(*window_);
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -20,6 +20,9 @@ class HelpWindow : public QWidget
 public:
     explicit HelpWindow(QWidget *parent = nullptr);
 
+    // Its size where the screen has room.
+    static constexpr QSize kPreferredSize{760, 640};
+
     void showPage(const QString &file);
     // Selects the next occurrence of the search field's text after the
     // cursor, going round to the top once; false when the page has none.
@@ -46,5 +49,7 @@ public:
     HelpWindow *window() const { return window_; }
 
 private:
+    static void placeBesideActiveWindow(HelpWindow &help);
+
     QPointer<HelpWindow> window_;
 };

@@ -3,12 +3,14 @@
 #include "app/HelpFile.h"
 #include "app/Maker.h"
 #include "editor/TextBox.h"
+#include "platform/DialogPlacement.h"
 #include "platform/HelpWindow.h"
 #include "platform/scripted/ScriptedServices.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -31,6 +33,9 @@ private slots:
     void homePage();
     void aboutShowsProgramAndMaker();
     void helpWindowBrowsesAndSearchesThePage();
+    void helpOpensWhole_data();
+    void helpOpensWhole();
+    void helpNamesEveryToolsItem();
 };
 
 void TestHelp::helpOpensPageAtContents()
@@ -171,6 +176,57 @@ void TestHelp::helpWindowBrowsesAndSearchesThePage()
     // Asked again, the same window comes forward.
     QVERIFY(viewer.showContents(helpFilePath()));
     QCOMPARE(viewer.window(), window);
+}
+
+void TestHelp::helpOpensWhole_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("anchor"); // the asking window's frame
+    QTest::addColumn<QRect>("placed");
+
+    // The window's frame is 4 pixels wide with a title bar of 28.
+    QTest::newRow("room: centred over the window")
+        << QRect(0, 0, 1600, 1000) << QRect(0, 0, 1600, 1000) << QRect(420, 192, 760, 640);
+    QTest::newRow("1024x700 with a panel")
+        << QRect(0, 0, 1024, 672) << QRect(0, 0, 1024, 672) << QRect(132, 28, 760, 640);
+    QTest::newRow("too small: shrunk")
+        << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << QRect(20, 28, 760, 568);
+    QTest::newRow("window near the edge: moved in")
+        << QRect(0, 0, 1600, 1000) << QRect(1400, 800, 300, 200) << QRect(836, 356, 760, 640);
+    QTest::newRow("second screen")
+        << QRect(1600, 0, 1024, 700) << QRect(1700, 50, 800, 600) << QRect(1720, 42, 760, 640);
+}
+
+// The help window's whole frame lies on the screen of the window that asks.
+void TestHelp::helpOpensWhole()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, anchor);
+    QFETCH(QRect, placed);
+    const QMargins frame(4, 28, 4, 4);
+    const QRect window = placeWhole(HelpWindow::kPreferredSize, frame, anchor, available);
+    QCOMPARE(window, placed);
+    QVERIFY(available.contains(window.marginsAdded(frame)));
+}
+
+// The help's page names every item of the Tools menu as the menu shows it.
+void TestHelp::helpNamesEveryToolsItem()
+{
+    Form1 form(twins.services());
+    auto *tools = form.findChild<QMenu *>(QStringLiteral("mnuTool"));
+    QVERIFY(tools);
+    QTextBrowser page;
+    page.setSource(QUrl::fromLocalFile(helpFilePath()));
+    const QString text = page.toPlainText();
+    QVERIFY(text.contains(QStringLiteral("Alt+T")));
+    int items = 0;
+    for (const QAction *item : tools->actions()) {
+        if (item->isSeparator())
+            continue;
+        QVERIFY2(text.contains(item->text()), qPrintable(item->text()));
+        ++items;
+    }
+    QVERIFY(items >= 8);
 }
 
 QTEST_MAIN(TestHelp)
