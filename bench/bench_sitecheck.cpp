@@ -28,7 +28,8 @@ namespace
 constexpr int kFolders = 50;
 constexpr int kPagesPerFolder = 100;
 constexpr int kPictures = 100;
-constexpr qsizetype kPageBytes = 40'000;
+// Pages of this many UTF-16 bytes come to about 40 KB on disk, 200 MB in all.
+constexpr qsizetype kPageBytes = 50'000;
 
 QString pageName(int n)
 {
@@ -78,7 +79,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 // Made once and kept in the temporary folder.
 QString benchSite()
 {
-    const QString root = QDir::tempPath() + QStringLiteral("/kelvara-bench-site-5000");
+    const QString root =
+        QDir::tempPath() + QStringLiteral("/kelvara-bench-site-5000-%1").arg(kPageBytes);
     if (QFile::exists(root + QStringLiteral("/complete")))
         return root;
     QDir(root).removeRecursively();

@@ -1,3 +1,4 @@
+#include "check/CheckMessages.h"
 #include "site/LinkTarget.h"
 #include "site/SiteCheck.h"
 
@@ -10,24 +11,11 @@ namespace
 const QString kFaults = QStringLiteral(KELVARA_FIXTURES "/site-faults");
 const QString kClean = QStringLiteral(KELVARA_FIXTURES "/site-clean");
 
-QString kindName(FindingKind kind)
-{
-    switch (kind) {
-    case FindingKind::Error:
-        return QStringLiteral("エラー");
-    case FindingKind::Warning:
-        return QStringLiteral("警告");
-    case FindingKind::Information:
-        return QStringLiteral("情報");
-    }
-    return {};
-}
-
 // One row as "page line:column kind target -> fix | message".
 QString rowText(const SiteFinding &row)
 {
     QString text = row.page + u' ' + QString::number(row.place.line) + u':' +
-                   QString::number(row.place.column) + u' ' + kindName(row.kind) + u' ' +
+                   QString::number(row.place.column) + u' ' + kindText(row.kind) + u' ' +
                    row.target;
     if (!row.fixedTarget.isEmpty())
         text += QStringLiteral(" -> ") + row.fixedTarget;
