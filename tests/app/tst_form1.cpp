@@ -101,13 +101,14 @@ void TestForm1::menusHoldTheirItemsInOrder_data()
                           << "表示(&V)"
                           << QStringList{"mniT",         "mniTag",  "mniColor", "mniLineNumber",
                                          "mniStatusBar", "mniWrap", "mniWide",  "mniTagMatch",
-                                         "mniBar9",      "mniWWW",  "mnuBar11", "mnuWWWOption"};
+                                         "mniSitePanel", "mniBar9", "mniWWW",   "mnuBar11",
+                                         "mnuWWWOption"};
     QTest::newRow("tool") << "mnuTool"
                           << "ツール(&T)"
                           << QStringList{"mniComplete",   "mniAutoClose",     "mniLinkedRename",
                                          "mniBar14",      "mniToEntity",      "mniFromEntity",
                                          "mniEditColour", "mniRelativeLinks", "mniBar15",
-                                         "mniCheck",      "mniLivePreview"};
+                                         "mniCheck",      "mniSiteCheck",     "mniLivePreview"};
     QTest::newRow("help") << "mnuHelp"
                           << "ﾍﾙﾌﾟ(&H)"
                           << QStringList{"mniHelp", "mnuHomePage", "mniBar10", "mniBarzyon"};
